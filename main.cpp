@@ -1,0 +1,15 @@
+// The program's entry: the application object, the main window (whose
+// creation puts the first task on the board), and the message loop until the
+// window closes.
+#include "window/Unit1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    TForm1 form;
+    form.show();
+    application.exec();
+    return 0;
+}

@@ -1,0 +1,47 @@
+// A single-line text label that can size itself to its text. With auto-size on
+// it takes the natural width and height of its text in its font (a right-aligned
+// label keeps its right edge and grows to the left); with it off it keeps its
+// size and draws the text aligned inside it. It paints only its characters
+// unless given a background, so the board shows around the numbers.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class AutoSizeLabel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit AutoSizeLabel(QWidget *parent = nullptr);
+
+    QString text() const { return caption; }
+    void setText(const QString &text);
+
+    bool autoSize() const { return autoSizing; }
+    void setAutoSize(bool on);
+
+    Qt::Alignment alignment() const { return horizontalAlignment; }
+    void setAlignment(Qt::Alignment alignment);
+
+    QColor textColor() const { return color; }
+    void setTextColor(const QColor &color);
+
+    // Fills the label with this colour; an invalid colour leaves it transparent.
+    void setBackground(const QColor &color);
+
+    QSize naturalSize() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void fitToText();
+
+    QString caption;
+    bool autoSizing = false;
+    Qt::Alignment horizontalAlignment = Qt::AlignLeft;
+    QColor color = Qt::black;
+    QColor background;
+};

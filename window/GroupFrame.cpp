@@ -1,0 +1,35 @@
+#include "GroupFrame.h"
+
+#include <QPainter>
+
+namespace {
+constexpr int TitleIndent = 8;
+constexpr int TitlePadding = 2;
+const QColor Shadow{160, 160, 160};
+const QColor Highlight{255, 255, 255};
+} // namespace
+
+GroupFrame::GroupFrame(QWidget *parent) : QGroupBox(parent)
+{
+    setAutoFillBackground(true);
+}
+
+void GroupFrame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    const int frameTop = metrics.height() / 2;
+    const QRect frame = rect().adjusted(0, frameTop, -2, -2);
+    painter.setPen(Shadow);
+    painter.drawRect(frame);
+    painter.setPen(Highlight);
+    painter.drawRect(frame.translated(1, 1));
+
+    if (title().isEmpty())
+        return;
+    const QRect titleRect(TitleIndent, 0, metrics.horizontalAdvance(title()) + 2 * TitlePadding,
+                          metrics.height());
+    painter.fillRect(titleRect, palette().color(backgroundRole()));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(titleRect, Qt::AlignCenter | Qt::TextSingleLine, title());
+}

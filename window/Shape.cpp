@@ -1,0 +1,26 @@
+#include "Shape.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+Shape::Shape(Kind kind, QColor outline, QColor fill, QWidget *parent)
+    : QWidget(parent), shapeKind(kind), outline(outline), fill(fill)
+{
+}
+
+void Shape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(outline);
+    painter.setBrush(fill);
+    const QRect outlineRect = rect().adjusted(0, 0, -1, -1);
+    if (shapeKind == Kind::Rectangle) {
+        painter.drawRect(outlineRect);
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Corners a quarter of the shorter side across, as a rounded frame is usually drawn.
+    const qreal radius = std::min(width(), height()) / 8.0;
+    painter.drawRoundedRect(QRectF(outlineRect).translated(0.5, 0.5), radius, radius);
+}
