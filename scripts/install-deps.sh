@@ -7,7 +7,7 @@ packages=(
     cmake g++ ninja-build
     qt6-base-dev libjpeg-dev
     fonts-liberation2
-    xvfb xauth xdotool x11-utils
+    libx11-dev xvfb xauth xdotool x11-utils
 )
 
 missing=()

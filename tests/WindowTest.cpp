@@ -240,13 +240,27 @@ void WindowTest::typing_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("numerator");
     QTest::addColumn<QString>("denominator");
-    QTest::newRow("denominator first") << "d3" << "" << "3";
-    QTest::newRow("120 over 7") << "n1 n2 n0 d7" << "120" << "7";
-    QTest::newRow("7 over 12") << "n7 d1 d2" << "7" << "12";
-    QTest::newRow("equal counts") << "n1 n1 d8 d8" << "11" << "88";
-    QTest::newRow("leading zeros ignored") << "n0 n5 d0 d0 d4" << "5" << "4";
-    QTest::newRow("fourth digit ignored") << "d4 d4 d1 d9 n2" << "2" << "441";
-    QTest::newRow("zeros after a digit") << "n1 n0 n0" << "100" << "";
+    QTest::newRow("denominator first") << "d3"
+                                       << ""
+                                       << "3";
+    QTest::newRow("120 over 7") << "n1 n2 n0 d7"
+                                << "120"
+                                << "7";
+    QTest::newRow("7 over 12") << "n7 d1 d2"
+                               << "7"
+                               << "12";
+    QTest::newRow("equal counts") << "n1 n1 d8 d8"
+                                  << "11"
+                                  << "88";
+    QTest::newRow("leading zeros ignored") << "n0 n5 d0 d0 d4"
+                                           << "5"
+                                           << "4";
+    QTest::newRow("fourth digit ignored") << "d4 d4 d1 d9 n2"
+                                          << "2"
+                                          << "441";
+    QTest::newRow("zeros after a digit") << "n1 n0 n0"
+                                         << "100"
+                                         << "";
 }
 
 void WindowTest::typing()

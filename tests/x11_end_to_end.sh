@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Starts the built program on a real X server (Xvfb), checks what the window
-# manager is told about its window, clicks "Закрыть" and expects exit code 0.
-# Usage: x11_end_to_end.sh PROGRAM
+# manager is told about its window, clicks "Закрыть" and expects exit code 0;
+# then starts it again and closes it by its close box.
+# Usage: x11_end_to_end.sh PROGRAM CLOSE-BOX-TOOL
 set -euo pipefail
 program=$1
+close_box=$2
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=
@@ -22,11 +24,24 @@ for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
 export DISPLAY=:$(head -n 1 "$work/display")
 unset QT_QPA_PLATFORM
 
-"$program" 2>"$work/program.log" &
-app_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Тамвира$' | head -n 1) ||
-    fail "no window appeared: $(cat "$work/program.log")"
+start_program() {
+    "$program" 2>"$work/program.log" &
+    app_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Тамвира$' | head -n 1) ||
+        fail "no window appeared: $(cat "$work/program.log")"
+}
 
+expect_clean_exit() { # how it was closed
+    for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after $1"
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=
+    [[ $status -eq 0 ]] || fail "exit code $status after $1: $(cat "$work/program.log")"
+    [[ ! -s $work/program.log ]] || fail "the program wrote to standard error: $(cat "$work/program.log")"
+}
+
+start_program
 props=$(xprop -id "$window")
 grep -q '_NET_WM_NAME(UTF8_STRING) = "Тамвира"' <<<"$props" || fail "title: $props"
 grep -q '_NET_WM_STATE_ABOVE' <<<"$props" || fail "not kept on top: $props"
@@ -34,24 +49,22 @@ grep -q 'program specified minimum size: 705 by 359' <<<"$props" || fail "minimu
 grep -q 'program specified maximum size: 705 by 359' <<<"$props" || fail "maximum size: $props"
 grep -q '_NET_WM_ICON(CARDINAL)' <<<"$props" || fail "no icon: $props"
 # Motif hints: flags, functions, decorations. Functions (bits: resize 2,
-# move 4, minimize 8, maximize 16, close 32) must have neither minimize nor
-# maximize.
+# move 4, minimize 8, maximize 16, close 32) must allow closing but neither
+# minimizing nor maximizing.
 hints=$(xprop -id "$window" _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ' ')
 [[ -n $hints ]] || fail "no Motif hints: $props"
-IFS=, read -r flags functions decorations _ <<<"$hints"
-(((flags & 1) && !(functions & 8) && !(functions & 16))) ||
-    fail "minimize or maximize allowed: $hints"
+IFS=, read -r flags functions _ <<<"$hints"
+(((flags & 1) && (functions & 32) && !(functions & 8) && !(functions & 16))) ||
+    fail "wrong window functions: $hints"
 geometry=$(xdotool getwindowgeometry "$window")
 grep -q 'Geometry: 705x359' <<<"$geometry" || fail "size: $geometry"
 grep -q 'Position: 287,332' <<<"$geometry" || fail "not centred on 1280x1024: $geometry"
 
 # "Закрыть" lies at 566,259 in the group box at 8,8; click its middle.
 xdotool mousemove --window "$window" 624 282 click 1
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Закрыть"
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-[[ $status -eq 0 ]] || fail "exit code $status: $(cat "$work/program.log")"
-[[ ! -s $work/program.log ]] || fail "the program wrote to standard error: $(cat "$work/program.log")"
-echo "PASS: window title, size, stacking, frame and Закрыть under X"
+expect_clean_exit "Закрыть"
+
+start_program
+"$close_box" "$window"
+expect_clean_exit "the close box"
+echo "PASS: window title, size, stacking, frame, Закрыть and the close box under X"
