@@ -21,4 +21,3 @@ render_board 1088 500 board@2x.jpg 192
 for size in 16 32 48 64 128 256; do
     rsvg-convert -w "$size" -h "$size" icons/tamvira.svg -o "icons/tamvira-$size.png"
 done
-cp icons/tamvira-64.png icons/tamvira.png

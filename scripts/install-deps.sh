@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev libjpeg-dev
     fonts-liberation2
     libx11-dev xvfb xauth xdotool x11-utils
+    desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -455,9 +455,12 @@ void WindowTest::numbersDrawOverThePicture()
     window->findChild<PictureBox *>("Image1")->setImage(tinted);
     QWidget *group = window->findChild<QWidget *>("GroupBox1");
     const QImage shot = group->grab().toImage();
+    const qreal scale = shot.devicePixelRatio();
 
     for (const char *name : {"Lbl_ch1", "Lbl_zn1", "Lbl_umn", "Lbl_ch2", "Lbl_zn2", "Lbl_r1"}) {
-        const QRect area = window.label(name)->geometry();
+        const QRectF logical = window.label(name)->geometry();
+        const QRect area(QPointF(logical.topLeft() * scale).toPoint(),
+                         logical.size().toSize() * scale);
         int boardPixels = 0;
         int inkPixels = 0;
         int whitePixels = 0;

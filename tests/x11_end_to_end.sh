@@ -6,42 +6,10 @@
 set -euo pipefail
 program=$1
 close_box=$2
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/x11-session.sh"
+start_xvfb 1280x1024
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -n 1 "$work/display")
-unset QT_QPA_PLATFORM
-
-start_program() {
-    "$program" 2>"$work/program.log" &
-    app_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Тамвира$' | head -n 1) ||
-        fail "no window appeared: $(cat "$work/program.log")"
-}
-
-expect_clean_exit() { # how it was closed
-    for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after $1"
-    local status=0
-    wait "$app_pid" || status=$?
-    app_pid=
-    [[ $status -eq 0 ]] || fail "exit code $status after $1: $(cat "$work/program.log")"
-    [[ ! -s $work/program.log ]] || fail "the program wrote to standard error: $(cat "$work/program.log")"
-}
-
-start_program
+start_program "$program"
 props=$(xprop -id "$window")
 grep -q '_NET_WM_NAME(UTF8_STRING) = "Тамвира"' <<<"$props" || fail "title: $props"
 grep -q '_NET_WM_STATE_ABOVE' <<<"$props" || fail "not kept on top: $props"
@@ -64,7 +32,7 @@ grep -q 'Position: 287,332' <<<"$geometry" || fail "not centred on 1280x1024: $g
 xdotool mousemove --window "$window" 624 282 click 1
 expect_clean_exit "Закрыть"
 
-start_program
+start_program "$program"
 "$close_box" "$window"
 expect_clean_exit "the close box"
 echo "PASS: window title, size, stacking, frame, Закрыть and the close box under X"

@@ -1,16 +1,35 @@
 #include "AutoSizeLabel.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
 
-AutoSizeLabel::AutoSizeLabel(QWidget *parent) : QWidget(parent) {}
+namespace {
+
+QAccessibleInterface *accessibleLabel(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("AutoSizeLabel") || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StaticText);
+}
+
+} // namespace
+
+AutoSizeLabel::AutoSizeLabel(QWidget *parent) : QWidget(parent)
+{
+    static const bool accessibleLabelsInstalled = [] {
+        QAccessible::installFactory(accessibleLabel);
+        return true;
+    }();
+    Q_UNUSED(accessibleLabelsInstalled);
+}
 
 void AutoSizeLabel::setText(const QString &text)
 {
     if (text == caption)
         return;
     caption = text;
-    setAccessibleName(text);
+    updateSpokenName();
     fitToText();
     update();
 }
@@ -39,6 +58,20 @@ void AutoSizeLabel::setBackground(const QColor &color)
 {
     background = color;
     update();
+}
+
+void AutoSizeLabel::setSpokenPrefix(const QString &prefix)
+{
+    spokenPrefix = prefix;
+    updateSpokenName();
+}
+
+void AutoSizeLabel::updateSpokenName()
+{
+    if (spokenPrefix.isEmpty() || caption.isEmpty())
+        setAccessibleName(spokenPrefix.isEmpty() ? caption : spokenPrefix);
+    else
+        setAccessibleName(spokenPrefix + QStringLiteral(": ") + caption);
 }
 
 QSize AutoSizeLabel::naturalSize() const

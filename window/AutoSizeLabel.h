@@ -2,7 +2,8 @@
 // it takes the natural width and height of its text in its font (a right-aligned
 // label keeps its right edge and grows to the left); with it off it keeps its
 // size and draws the text aligned inside it. It paints only its characters
-// unless given a background, so the board shows around the numbers.
+// unless given a background, so the board shows around the numbers. Screen
+// readers see it as static text, its name the spoken prefix and the text.
 #pragma once
 
 #include <QColor>
@@ -30,6 +31,9 @@ public:
     // Fills the label with this colour; an invalid colour leaves it transparent.
     void setBackground(const QColor &color);
 
+    // Words a screen reader says before the text: "задания" makes "задания: 3".
+    void setSpokenPrefix(const QString &prefix);
+
     QSize naturalSize() const;
 
 protected:
@@ -38,8 +42,10 @@ protected:
 
 private:
     void fitToText();
+    void updateSpokenName();
 
     QString caption;
+    QString spokenPrefix;
     bool autoSizing = false;
     Qt::Alignment horizontalAlignment = Qt::AlignLeft;
     QColor color = Qt::black;

@@ -75,7 +75,10 @@ TForm1::TForm1(QWidget *parent)
 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Тамвира"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tamvira.png")));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/tamvira-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     QFont own(QStringLiteral("MS Sans Serif"));
     own.setPixelSize(11);
     setFont(own);
@@ -118,12 +121,17 @@ void TForm1::bindHandlers()
 
 void TForm1::loadBoardPicture()
 {
-    const QResource resource(QStringLiteral(":/board.jpg"));
-    const JpegDecodeResult decoded = DecodeJpeg(resource.uncompressedData());
+    // On a high-density screen the board comes from its twice-as-dense
+    // rendering, so it stays as crisp as the text drawn on it.
+    const bool dense = qApp->devicePixelRatio() > 1.0;
+    const QResource resource(dense ? QStringLiteral(":/board@2x.jpg")
+                                   : QStringLiteral(":/board.jpg"));
+    JpegDecodeResult decoded = DecodeJpeg(resource.uncompressedData());
     if (decoded.image.isNull()) {
         qWarning("tamvira: the board picture cannot be shown: %s", qPrintable(decoded.error));
         return;
     }
+    decoded.image.setDevicePixelRatio(dense ? 2.0 : 1.0);
     control<PictureBox>("Image1")->setImage(decoded.image);
 }
 

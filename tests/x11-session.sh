@@ -1,0 +1,39 @@
+# Shared by the tests that need a real X server: sourced, not run.
+# Starts a private Xvfb, starts the program on it, and checks how it ends.
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+window=
+cleanup() {
+    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_xvfb() { # screen geometry, e.g. 1280x1024
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
+    [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=:$(head -n 1 "$work/display")
+    unset QT_QPA_PLATFORM
+}
+
+start_program() { # program; sets window to its main window's id
+    "$1" 2>"$work/program.log" &
+    app_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Тамвира$' | head -n 1) ||
+        fail "no window appeared: $(cat "$work/program.log")"
+}
+
+expect_clean_exit() { # how it was closed
+    for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after $1"
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=
+    [[ $status -eq 0 ]] || fail "exit code $status after $1: $(cat "$work/program.log")"
+    [[ ! -s $work/program.log ]] || fail "the program wrote to standard error: $(cat "$work/program.log")"
+}
