@@ -2,11 +2,14 @@
 # Renders the committed vector sources into the pictures the program ships:
 # the board as a baseline JFIF JPEG at 96 dpi (and a twice-as-dense one for
 # high-density screens), the icon as PNGs for the hicolor theme.
-# Needs librsvg2-bin and imagemagick; run it after editing an SVG.
+# Installs librsvg2-bin and imagemagick when missing; run it after editing
+# an SVG.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-render_board() { # width height output
+../scripts/install-deps.sh librsvg2-bin imagemagick
+
+render_board() { # width height output dpi
     local png
     png=$(mktemp --suffix=.png)
     rsvg-convert -w "$1" -h "$2" -b white board.svg -o "$png"

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, and
-# only those that are missing; with nothing missing it does nothing.
+# only those that are missing; with nothing missing it does nothing. Packages
+# named on the command line are wanted too (tools a script needs for itself).
 set -euo pipefail
 
 packages=(
     cmake g++ ninja-build
     qt6-base-dev libjpeg-dev
-    fonts-liberation2
+    fonts-liberation2 fonts-dejavu-core
     libx11-dev xvfb xauth xdotool x11-utils
     desktop-file-utils appstream dpkg-dev file
+    "$@"
 )
 
 missing=()

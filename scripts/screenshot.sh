@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Takes docs/screenshot.png: the built program under Xvfb after a pupil has
-# typed an answer numerator and checked it. Needs imagemagick for `import`.
+# typed an answer numerator and checked it. Installs imagemagick for `import`
+# when missing.
 # Usage: scripts/screenshot.sh [PROGRAM] [OUTPUT]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-build/tamvira}
 output=${2:-docs/screenshot.png}
+scripts/install-deps.sh imagemagick
 work=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!

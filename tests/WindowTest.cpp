@@ -1,150 +1,11 @@
 // The main window driven as a pupil drives it: clicks on the buttons found by
 // name, then the labels, bars, verdicts and counters as the pupil sees them.
-#include "window/AutoSizeLabel.h"
+#include "WindowDriver.h"
 #include "window/PictureBox.h"
-#include "window/Shape.h"
-#include "window/Unit1.h"
 
-#include <QAbstractButton>
-#include <QApplication>
+#include <QAccessible>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
-
-#include <memory>
-
-Q_DECLARE_METATYPE(TEntryKind)
-
-namespace {
-
-// Keypad buttons by digit 0 to 9.
-constexpr const char *NumeratorDigits[] = {
-    "SpeedButton48", "SpeedButton45", "SpeedButton46", "SpeedButton47", "SpeedButton42",
-    "SpeedButton43", "SpeedButton44", "SpeedButton39", "SpeedButton40", "SpeedButton41"};
-constexpr const char *DenominatorDigits[] = {
-    "SpeedButton60", "SpeedButton57", "SpeedButton58", "SpeedButton59", "SpeedButton54",
-    "SpeedButton55", "SpeedButton56", "SpeedButton51", "SpeedButton52", "SpeedButton53"};
-
-struct MessageSeen
-{
-    bool shown = false;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::Information;
-    qsizetype buttons = 0;
-};
-
-class Window
-{
-public:
-    Window() : form(std::make_unique<TForm1>())
-    {
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form.get()))
-            qFatal("the main window was not exposed");
-    }
-
-    TForm1 &operator*() const { return *form; }
-    TForm1 *operator->() const { return form.get(); }
-
-    AutoSizeLabel *label(const char *name) const { return find<AutoSizeLabel>(name); }
-    Shape *shape(const char *name) const { return find<Shape>(name); }
-    QString text(const char *name) const { return label(name)->text(); }
-
-    void click(const char *name) const
-    {
-        auto *button = find<QAbstractButton>(name);
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-    }
-
-    // Presses keys by a short script: "n1 n2 d7" types 1 and 2 on the
-    // numerator keypad and 7 on the denominator keypad; "nC" clears and
-    // "nK" checks a half; "next" and "reset" are the task buttons.
-    void press(const QString &script) const
-    {
-        for (const QString &key : script.split(' ', Qt::SkipEmptyParts)) {
-            if (key == "next")
-                click("Btn_dal");
-            else if (key == "reset")
-                click("SpeedButton2");
-            else
-                click(keyName(key.front() == 'n' ? ekCh : ekZn, key.at(1)));
-        }
-    }
-
-    void typeValue(TEntryKind kind, int value) const
-    {
-        for (const QChar digit : QString::number(value))
-            click((kind == ekCh ? NumeratorDigits : DenominatorDigits)[digit.digitValue()]);
-    }
-
-    // Clicks a check key and answers the message box it may open.
-    MessageSeen checkAnsweringBox(TEntryKind kind) const
-    {
-        MessageSeen seen;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            poll.stop();
-            seen = {true, box->windowTitle(), box->text(), box->icon(), box->buttons().size()};
-            box->button(QMessageBox::Ok)->click();
-        });
-        poll.start();
-        click(kind == ekCh ? "SpeedButton50" : "SpeedButton62");
-        return seen;
-    }
-
-private:
-    template <class Control> Control *find(const char *name) const
-    {
-        auto *control = form->findChild<Control *>(QString::fromLatin1(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
-    }
-
-    static const char *keyName(TEntryKind kind, QChar key)
-    {
-        if (key == 'C')
-            return kind == ekCh ? "SpeedButton49" : "SpeedButton61";
-        if (key == 'K')
-            return kind == ekCh ? "SpeedButton50" : "SpeedButton62";
-        return (kind == ekCh ? NumeratorDigits : DenominatorDigits)[key.digitValue()];
-    }
-
-    std::unique_ptr<TForm1> form;
-};
-
-int naturalWidth(const AutoSizeLabel *label)
-{
-    return QFontMetrics(label->font()).horizontalAdvance(label->text());
-}
-
-int rightEdge(const QWidget *control)
-{
-    return control->x() + control->width();
-}
-
-// The rules of one fraction: the bar is as wide as the longer number (by digit
-// count, the denominator on a tie), both numbers start at the bar, and the
-// shorter one spans the bar so that its text is centred.
-void verifyFraction(const AutoSizeLabel *numerator, const AutoSizeLabel *denominator,
-                    const Shape *bar)
-{
-    const bool numeratorLonger = numerator->text().size() > denominator->text().size();
-    const AutoSizeLabel *longer = numeratorLonger ? numerator : denominator;
-    const AutoSizeLabel *shorter = numeratorLonger ? denominator : numerator;
-    const QString row = numerator->text() + "/" + denominator->text();
-    QVERIFY2(bar->width() == naturalWidth(longer), qPrintable(row));
-    QVERIFY2(longer->width() == naturalWidth(longer), qPrintable(row));
-    QVERIFY2(shorter->width() == bar->width(), qPrintable(row));
-    QVERIFY2(numerator->x() == bar->x() && denominator->x() == bar->x(), qPrintable(row));
-}
-
-} // namespace
 
 class WindowTest : public QObject
 {
@@ -166,11 +27,15 @@ private slots:
     void rowStaysChainedAndOnTheBoard();
     void numbersDrawOverThePicture();
     void pictureAreaIsWhiteWithoutAPicture();
+    void buttonsHaveSpokenNames_data();
+    void buttonsHaveSpokenNames();
+    void spokenNamesAreUnique();
+    void labelsReadAsText();
 };
 
 void WindowTest::firstShow()
 {
-    const Window window;
+    const WindowDriver window;
     QCOMPARE(window->windowTitle(), QString("Тамвира"));
     QCOMPARE(window->size(), QSize(705, 359));
     QCOMPARE(window->minimumSize(), window->maximumSize());
@@ -198,7 +63,7 @@ void WindowTest::firstShow()
 
 void WindowTest::nextEmptiesAHalfTypedAnswer()
 {
-    const Window window;
+    const WindowDriver window;
     window.press("n9 n9 nK d5");
     QCOMPARE(window.text("Ch_ver"), QString("ошибка"));
     QCOMPARE(window.text("Lbl_osh"), QString("1"));
@@ -219,7 +84,7 @@ void WindowTest::nextEmptiesAHalfTypedAnswer()
 
 void WindowTest::resetAfterMistakes()
 {
-    const Window window;
+    const WindowDriver window;
     window.press("next next n9 n9 n9 nK nK d9 d9 dK");
     QCOMPARE(window.text("Lbl_osh"), QString("3"));
     QCOMPARE(window.text("Lbl_zad"), QString("3"));
@@ -268,7 +133,7 @@ void WindowTest::typing()
     QFETCH(QString, keys);
     QFETCH(QString, numerator);
     QFETCH(QString, denominator);
-    const Window window;
+    const WindowDriver window;
     window.press(keys);
     QCOMPARE(window.text("Lbl_ch3"), numerator);
     QCOMPARE(window.text("Lbl_zn3"), denominator);
@@ -279,7 +144,7 @@ void WindowTest::typing()
 
 void WindowTest::ignoredPressReturnsLabelsToNaturalSize()
 {
-    const Window window;
+    const WindowDriver window;
     window.press("n1 n2 n0 d7");
     AutoSizeLabel *seven = window.label("Lbl_zn3");
     const Shape *bar = window.shape("Shape3");
@@ -301,7 +166,7 @@ void WindowTest::ignoredPressReturnsLabelsToNaturalSize()
 
 void WindowTest::clearEmptiesOneHalf()
 {
-    const Window window;
+    const WindowDriver window;
     window.press("n1 n2 d5 nK");
     const QString verdict = window.text("Ch_ver");
     QVERIFY(!verdict.isEmpty());
@@ -332,7 +197,7 @@ void WindowTest::check()
 {
     QFETCH(TEntryKind, kind);
     QFETCH(bool, correct);
-    const Window window;
+    const WindowDriver window;
     const TExerciseState &state = window->state();
     const int expected = kind == ekCh ? state.Ch1 * state.Ch2 : state.Zn1 * state.Zn2;
     window.typeValue(kind, correct ? expected : expected + 1);
@@ -356,7 +221,7 @@ void WindowTest::check()
 
 void WindowTest::wrongChecksCountEachTime()
 {
-    const Window window;
+    const WindowDriver window;
     const TExerciseState &state = window->state();
     window.typeValue(ekZn, state.Zn1 * state.Zn2 + 1);
     window.press("dK dK");
@@ -384,7 +249,7 @@ void WindowTest::emptyCheckShowsMessage()
 {
     QFETCH(TEntryKind, kind);
     QFETCH(QString, message);
-    const Window window;
+    const WindowDriver window;
     // The other half holds a wrong answer, checked: its verdict and the count stay.
     const TEntryKind other = kind == ekCh ? ekZn : ekCh;
     window.typeValue(other, 999);
@@ -406,7 +271,7 @@ void WindowTest::emptyCheckShowsMessage()
 
 void WindowTest::rowStaysChainedAndOnTheBoard()
 {
-    const Window window;
+    const WindowDriver window;
     const auto *image = window->findChild<PictureBox *>("Image1");
     // The board's white face inside the picture, in the picture's coordinates.
     const QRect boardFace = QRect(122, 12, 412, 125).translated(image->pos());
@@ -447,7 +312,7 @@ void WindowTest::rowStaysChainedAndOnTheBoard()
 
 void WindowTest::numbersDrawOverThePicture()
 {
-    const Window window;
+    const WindowDriver window;
     // A coloured picture shows whether anything paints a box around the numbers.
     const QColor board(200, 220, 240);
     QImage tinted(544, 250, QImage::Format_RGB32);
@@ -488,6 +353,80 @@ void WindowTest::pictureAreaIsWhiteWithoutAPicture()
     for (int y = 0; y < shot.height(); y += 7)
         for (int x = 0; x < shot.width(); x += 7)
             QCOMPARE(shot.pixelColor(x, y), QColor(Qt::white));
+}
+
+void WindowTest::buttonsHaveSpokenNames_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("numerator 5") << "SpeedButton43"
+                                 << "5, числитель";
+    QTest::newRow("numerator 0") << "SpeedButton48"
+                                 << "0, числитель";
+    QTest::newRow("denominator 5") << "SpeedButton55"
+                                   << "5, знаменатель";
+    QTest::newRow("numerator clear") << "SpeedButton49"
+                                     << "стереть числитель";
+    QTest::newRow("denominator clear") << "SpeedButton61"
+                                       << "стереть знаменатель";
+    QTest::newRow("numerator check") << "SpeedButton50"
+                                     << "проверка числителя";
+    QTest::newRow("denominator check") << "SpeedButton62"
+                                       << "проверка знаменателя";
+    QTest::newRow("next") << "Btn_dal"
+                          << "Далее: следующее задание";
+    QTest::newRow("close") << "SpeedButton3"
+                           << "Закрыть программу";
+}
+
+void WindowTest::buttonsHaveSpokenNames()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, spoken);
+    const WindowDriver window;
+    QAccessibleInterface *spokenButton =
+        QAccessible::queryAccessibleInterface(window->findChild<QAbstractButton *>(button));
+    QVERIFY(spokenButton);
+    QCOMPARE(spokenButton->role(), QAccessible::Button);
+    QCOMPARE(spokenButton->text(QAccessible::Name), spoken);
+}
+
+void WindowTest::spokenNamesAreUnique()
+{
+    const WindowDriver window;
+    QSet<QString> names;
+    const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+    QCOMPARE(buttons.size(), 27);
+    for (QAbstractButton *button : buttons) {
+        const QString name = QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), qPrintable(button->objectName()));
+        QVERIFY2(!names.contains(name), qPrintable(name));
+        names.insert(name);
+    }
+}
+
+void WindowTest::labelsReadAsText()
+{
+    const WindowDriver window;
+    const auto spoken = [&](const char *name) {
+        QAccessibleInterface *label = QAccessible::queryAccessibleInterface(window.label(name));
+        return label->role() == QAccessible::StaticText ? label->text(QAccessible::Name)
+                                                        : QStringLiteral("not static text");
+    };
+    QCOMPARE(spoken("Lbl_zad"), QString("задания: 1"));
+    QCOMPARE(spoken("Lbl_osh"), QString("ошибки: 0"));
+    QCOMPARE(spoken("Lbl_ch1"), "числитель первой дроби: " + window.text("Lbl_ch1"));
+    QCOMPARE(spoken("Lbl_zn2"), "знаменатель второй дроби: " + window.text("Lbl_zn2"));
+    QCOMPARE(spoken("Label1"), QString("задания"));
+
+    const TExerciseState &state = window->state();
+    window.typeValue(ekCh, state.Ch1 * state.Ch2 + 1);
+    window.typeValue(ekZn, state.Zn1 * state.Zn2);
+    window.press("nK dK");
+    QCOMPARE(spoken("Ch_ver"), QString("числитель: ошибка"));
+    QCOMPARE(spoken("Zn_ver"), QString("знаменатель: верно"));
+    QCOMPARE(spoken("Lbl_osh"), QString("ошибки: 1"));
+    QCOMPARE(spoken("Lbl_zn3"), "знаменатель ответа: " + QString::number(state.Zn1 * state.Zn2));
 }
 
 QTEST_MAIN(WindowTest)

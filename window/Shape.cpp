@@ -12,13 +12,18 @@ Shape::Shape(Kind kind, QColor outline, QColor fill, QWidget *parent)
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (shapeKind == Kind::Rectangle) {
+        // Filled rather than stroked, so the outline covers whole pixels at
+        // any screen density.
+        painter.fillRect(rect(), outline);
+        const QRect inside = rect().adjusted(1, 1, -1, -1);
+        if (inside.isValid())
+            painter.fillRect(inside, fill);
+        return;
+    }
     painter.setPen(outline);
     painter.setBrush(fill);
     const QRect outlineRect = rect().adjusted(0, 0, -1, -1);
-    if (shapeKind == Kind::Rectangle) {
-        painter.drawRect(outlineRect);
-        return;
-    }
     painter.setRenderHint(QPainter::Antialiasing);
     // Corners a quarter of the shorter side across, as a rounded frame is usually drawn.
     const qreal radius = std::min(width(), height()) / 8.0;
