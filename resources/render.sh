@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders the committed vector sources into the pictures the program ships:
 # the board as a baseline JFIF JPEG at 96 dpi (and a twice-as-dense one for
-# high-density screens), the icon as PNGs for the hicolor theme.
+# high-density screens), the icon as PNGs for the hicolor theme and as raw
+# RGBA for the window.
 # Installs librsvg2-bin and imagemagick when missing; run it after editing
 # an SVG.
 set -euo pipefail
@@ -23,4 +24,9 @@ render_board 1088 500 board@2x.jpg 192
 
 for size in 16 32 48 64 128 256; do
     rsvg-convert -w "$size" -h "$size" icons/tamvira.svg -o "icons/tamvira-$size.png"
+done
+# The window's own icon sizes as plain RGBA bytes: the program sets them
+# without starting an image decoder.
+for size in 16 32 48 64; do
+    convert "icons/tamvira-$size.png" -depth 8 "rgba:icons/tamvira-$size.rgba"
 done

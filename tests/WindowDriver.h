@@ -82,7 +82,7 @@ public:
     {
         MessageSeen seen;
         QTimer poll;
-        poll.setInterval(10);
+        poll.setInterval(0);
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)

@@ -1,6 +1,7 @@
 #include "FormDefinition.h"
 
 #include "AutoSizeLabel.h"
+#include "DesignFont.h"
 #include "GroupFrame.h"
 #include "PictureBox.h"
 #include "Shape.h"
@@ -188,11 +189,8 @@ void create(QWidget *parent, const char *name, Kind kind, const QRect &place, co
     QWidget *control = createControl(kind, look, parent);
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(place);
-    if (font.family) {
-        QFont own(QString::fromLatin1(font.family));
-        own.setPixelSize(font.pixels);
-        control->setFont(own);
-    }
+    if (font.family)
+        control->setFont(DesignFont(font.family, font.pixels));
     setSpoken(control, spoken);
     setText(control, text);
     applyLook(control, look);

@@ -1,8 +1,35 @@
 #include "SpeedButton.h"
 
+#include <QPainter>
+
+namespace {
+const QColor Face{240, 240, 240};
+const QColor PressedFace{214, 220, 228};
+const QColor Border{160, 160, 160};
+const QColor Highlight{255, 255, 255};
+} // namespace
+
 SpeedButton::SpeedButton(QWidget *parent) : QPushButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAutoDefault(false);
     setCheckable(false);
+}
+
+void SpeedButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect frame = rect().adjusted(0, 0, -1, -1);
+    painter.fillRect(rect(), isDown() ? PressedFace : Face);
+    painter.setPen(Border);
+    painter.drawRect(frame);
+    if (!isDown()) {
+        painter.setPen(Highlight);
+        painter.drawLine(1, 1, width() - 2, 1);
+        painter.drawLine(1, 1, 1, height() - 2);
+    }
+    painter.setPen(palette().color(QPalette::ButtonText));
+    // A pressed key's text moves with it, as on a real key.
+    const QRect textArea = isDown() ? rect().translated(1, 1) : rect();
+    painter.drawText(textArea, Qt::AlignCenter | Qt::TextSingleLine, text());
 }

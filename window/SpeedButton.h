@@ -1,5 +1,7 @@
 // A push button for mouse-only work: it never takes the keyboard focus (so no
-// focus frame wanders over the keypads) and springs back after each click.
+// focus frame wanders over the keypads) and springs back after each click. It
+// draws itself as a flat key, which costs a fraction of a styled bevel and
+// looks the same on every desktop.
 #pragma once
 
 #include <QPushButton>
@@ -10,4 +12,7 @@ class SpeedButton : public QPushButton
 
 public:
     explicit SpeedButton(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };

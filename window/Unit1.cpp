@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "AutoSizeLabel.h"
+#include "DesignFont.h"
 #include "FormDefinition.h"
 #include "JpegDecoder.h"
 #include "PictureBox.h"
@@ -9,7 +10,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
 #include <QResource>
 #include <QScreen>
 
@@ -21,6 +25,23 @@ constexpr QSize ClientSize{705, 359};
 constexpr int AnswerBarWidth = 20;
 const QColor VerdictCorrect{0, 128, 0};
 const QColor VerdictWrong{255, 0, 0};
+
+// The icon's sizes are stored as plain RGBA, so no image decoder is started
+// for them.
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64}) {
+        const QResource resource(QStringLiteral(":/icons/tamvira-%1.rgba").arg(size));
+        const QByteArray pixels = resource.uncompressedData();
+        if (pixels.size() != qsizetype(size) * size * 4)
+            continue;
+        const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), size, size,
+                           QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
 
 QString decimal(std::int32_t value)
 {
@@ -69,19 +90,10 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
 {
-    // fontconfig has no alias for this family; the form's own font and the
-    // group boxes ask for it by name.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Тамвира"));
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/tamvira-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
-    QFont own(QStringLiteral("MS Sans Serif"));
-    own.setPixelSize(11);
-    setFont(own);
+    setWindowIcon(applicationIcon());
+    setFont(DesignFont("MS Sans Serif", 11));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
@@ -221,6 +233,9 @@ void TForm1::CheckKey(TEntryKind kind)
                                              : QStringLiteral("Не записан знаменатель");
         QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), message,
                         QMessageBox::Ok, this);
+        // A message box speaks in the desktop's own font, not the form's small one.
+        box.setFont(QApplication::font());
+        box.button(QMessageBox::Ok)->setIcon(QIcon());
         box.exec();
         break;
     }

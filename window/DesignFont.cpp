@@ -1,0 +1,43 @@
+#include "DesignFont.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+struct Twin
+{
+    const char *design;
+    const char *installed;
+};
+
+constexpr std::array Twins{
+    Twin{"Times New Roman", "Liberation Serif"},
+    Twin{"Arial", "Liberation Sans"},
+    Twin{"MS Sans Serif", "Liberation Sans"},
+};
+
+QString familyFor(const char *design)
+{
+    // Looked up in the plain family list: hasFamily() would resolve aliases
+    // through fontconfig on every call.
+    static const QStringList families = QFontDatabase::families();
+    for (const Twin &twin : Twins) {
+        const QString installed = QString::fromLatin1(twin.installed);
+        if (std::strcmp(twin.design, design) == 0 && families.contains(installed))
+            return installed;
+    }
+    return QString::fromLatin1(design);
+}
+
+} // namespace
+
+QFont DesignFont(const char *family, int pixels)
+{
+    QFont font(familyFor(family));
+    font.setPixelSize(pixels);
+    return font;
+}
