@@ -3,25 +3,22 @@
 # bare Qt window (the toolkit's floor), xmessage (the floor of any X client)
 # and kbruch (a KDE fraction-exercise program), all on one private Xvfb with
 # no window manager, in interleaved rounds after a warm-up; then the cost of
-# the Next and digit handlers in-process.
+# the Next and digit handlers in-process, and whether memory stays flat over a
+# hundred thousand random clicks.
 # Usage: bench/run.sh [ROUNDS]   (default 7; installs what it needs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-7}
 scripts/install-deps.sh libxdamage-dev kbruch
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMVIRA_BENCH=ON \
-    -DBUILD_TESTING=OFF >/dev/null
+    -DBUILD_TESTING=ON >/dev/null
 cmake --build build-bench >/dev/null
 
-work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-export DISPLAY=:$(head -n 1 "$work/display")
+source scripts/xvfb-session.sh
+start_xvfb 1280x1024
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+unset QT_SCALE_FACTOR
 
 names=(tamvira bare-qt xmessage kbruch)
 commands=("build-bench/tamvira" "build-bench/bench/bare_window" "xmessage -center tamvira" "kbruch")
@@ -78,3 +75,8 @@ echo
 echo "Handlers, in-process on the offscreen platform (one click and its repaint):"
 QT_QPA_PLATFORM=offscreen build-bench/bench/handler_bench 2>/dev/null | grep -E '^(PASS|RESULT|     [0-9])' |
     grep -v -E 'initTestCase|cleanupTestCase'
+
+echo
+echo "Memory over a long run (1000 random clicks, then 100000 more):"
+QT_QPA_PLATFORM=offscreen TAMVIRA_SOAK_MEMORY=1 build-bench/tests/soak_test memoryDoesNotGrowWithWork \
+    -maxwarnings 0 2>/dev/null | sed -n 's/^QINFO.*() //p; /^FAIL/p'

@@ -6,7 +6,7 @@
 set -euo pipefail
 build=$1
 close_box=$2
-source "$(dirname "$0")/x11-session.sh"
+source "$(dirname "$0")/../scripts/xvfb-session.sh"
 id=org.tamvira.Tamvira
 
 stage=$work/stage

@@ -1,4 +1,4 @@
-# Shared by the tests that need a real X server: sourced, not run.
+# Shared by the scripts and tests that need a real X server: sourced, not run.
 # Starts a private Xvfb, starts the program on it, and checks how it ends.
 work=$(mktemp -d)
 xvfb_pid=
