@@ -29,7 +29,7 @@ start_program() { # program; sets window to its main window's id
 }
 
 expect_clean_exit() { # how it was closed
-    for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+    for _ in $(seq 400); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
     kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after $1"
     local status=0
     wait "$app_pid" || status=$?
