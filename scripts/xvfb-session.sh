@@ -24,8 +24,10 @@ start_xvfb() { # screen geometry, e.g. 1280x1024
 start_program() { # program; sets window to its main window's id
     "$1" 2>"$work/program.log" &
     app_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Тамвира$' | head -n 1) ||
+    local windows
+    windows=$(timeout 20 xdotool search --sync --onlyvisible --name '^Тамвира$') ||
         fail "no window appeared: $(cat "$work/program.log")"
+    window=${windows%%$'\n'*}
 }
 
 expect_clean_exit() { # how it was closed

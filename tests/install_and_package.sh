@@ -4,6 +4,8 @@
 # checks its contents and fields, and starts the staged binary under Xvfb.
 # Usage: install_and_package.sh BUILD-DIR CLOSE-BOX-TOOL
 set -euo pipefail
+# Outputs are read whole into variables before matching: a grep -q that stops
+# early in a pipe would cut its writer off, which pipefail reports as failure.
 build=$1
 close_box=$2
 source "$(dirname "$0")/../scripts/xvfb-session.sh"
@@ -25,8 +27,8 @@ for file in "${installed[@]}"; do
     [[ -s $stage/$file ]] || fail "not installed: /$file"
 done
 for size in 16 32 48 64 128 256; do
-    file "$stage/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" |
-        grep -q "PNG image data, $size x $size" || fail "the ${size}px icon is not ${size}x${size}"
+    kind=$(file "$stage/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+    grep -q "PNG image data, $size x $size" <<<"$kind" || fail "the ${size}px icon: $kind"
 done
 desktop-file-validate "$stage/usr/share/applications/$id.desktop" || fail "desktop entry"
 grep -q "^Icon=$id$" "$stage/usr/share/applications/$id.desktop" || fail "desktop icon name"
@@ -47,7 +49,8 @@ for needed in libqt6widgets6 libjpeg62-turbo libc6 fonts-liberation2; do
 done
 [[ $(dpkg-deb -f "$deb" Section) == education ]] || fail "section: $(dpkg-deb -f "$deb" Section)"
 [[ -n $(dpkg-deb -f "$deb" Maintainer) ]] || fail "no maintainer"
-dpkg-deb -f "$deb" Description | grep -q "common fractions" || fail "no description"
+description=$(dpkg-deb -f "$deb" Description)
+grep -q "common fractions" <<<"$description" || fail "no description: $description"
 dpkg --dry-run -i "$deb" >"$work/dpkg.log" 2>&1 || fail "would not install: $(cat "$work/dpkg.log")"
 
 start_xvfb 1280x1024
