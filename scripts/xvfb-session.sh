@@ -19,6 +19,9 @@ start_xvfb() { # screen geometry, e.g. 1280x1024
     [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=:$(head -n 1 "$work/display")
     unset QT_QPA_PLATFORM
+    # The window's title is Cyrillic: under the C locale Qt writes its legacy
+    # WM_NAME as Latin-1, and xdotool and xprop cannot match or show it.
+    export LC_ALL=C.UTF-8
 }
 
 start_program() { # program; sets window to its main window's id

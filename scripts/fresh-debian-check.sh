@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Checks that ./test.sh does all its own set-up: bootstraps a minimal Debian 12
+# into a folder, clones the committed tree into it and runs ./test.sh there,
+# then builds the package and installs it with apt. Needs root and debootstrap
+# (installed when missing); takes a few minutes.
+# Usage: scripts/fresh-debian-check.sh [FOLDER]   (default: a new temporary one)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+[[ $(id -u) -eq 0 ]] || { echo "run this as root" >&2; exit 1; }
+scripts/install-deps.sh debootstrap
+root=${1:-$(mktemp -d)}
+[[ -x $root/bin/bash ]] || debootstrap --variant=minbase bookworm "$root" >"$root.debootstrap.log"
+mount -t proc proc "$root/proc"
+mount --rbind /dev "$root/dev"
+mount --make-rslave "$root/dev"
+mount -t sysfs sys "$root/sys"
+trap 'umount -R "$root/dev" "$root/proc" "$root/sys"' EXIT
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+rm -rf "$root/root/tamvira"
+git clone -q "$PWD" "$root/root/tamvira"
+chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin /bin/bash -c '
+    set -euo pipefail
+    cd /root/tamvira
+    ./test.sh
+    ./package.sh
+    apt-get install -y -q ./build/tamvira_*.deb
+    test -x /usr/bin/tamvira'
+echo "PASS: a fresh Debian 12 in $root ran ./test.sh and installed the package"
