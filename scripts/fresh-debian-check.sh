@@ -14,7 +14,7 @@ mount -t proc proc "$root/proc"
 mount --rbind /dev "$root/dev"
 mount --make-rslave "$root/dev"
 mount -t sysfs sys "$root/sys"
-trap 'umount -R "$root/dev" "$root/proc" "$root/sys"' EXIT
+trap 'umount -R -l "$root/dev" "$root/proc" "$root/sys"' EXIT
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 rm -rf "$root/root/tamvira"
 git clone -q "$PWD" "$root/root/tamvira"
