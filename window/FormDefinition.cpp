@@ -46,6 +46,8 @@ struct ControlDef
     const char *spoken;
 };
 
+constexpr QColor FrameGray{128, 128, 128};
+
 constexpr FontDef Serif48{"Times New Roman", 48};
 constexpr FontDef Serif32{"Times New Roman", 32};
 constexpr FontDef Sans19{"Arial", 19};
@@ -123,7 +125,7 @@ QWidget *createControl(Kind kind, Look look, QWidget *parent)
         return new PictureBox(parent);
     case Kind::Shape:
         return look == Look::RoundRect
-                   ? new Shape(Shape::Kind::RoundRect, Qt::gray, Qt::white, parent)
+                   ? new Shape(Shape::Kind::RoundRect, FrameGray, Qt::white, parent)
                    : new Shape(Shape::Kind::Rectangle, Qt::black, Qt::white, parent);
     case Kind::Button:
         return new SpeedButton(parent);
