@@ -1,9 +1,11 @@
 #include "SpeedButton.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 
 namespace {
-const QColor Face{240, 240, 240};
+const QColor FaceTop{252, 252, 252};
+const QColor FaceBottom{228, 228, 228};
 const QColor PressedFace{214, 220, 228};
 const QColor Border{160, 160, 160};
 const QColor Highlight{255, 255, 255};
@@ -20,7 +22,14 @@ void SpeedButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect frame = rect().adjusted(0, 0, -1, -1);
-    painter.fillRect(rect(), isDown() ? PressedFace : Face);
+    if (isDown()) {
+        painter.fillRect(rect(), PressedFace);
+    } else {
+        QLinearGradient face(0, 0, 0, height());
+        face.setColorAt(0, FaceTop);
+        face.setColorAt(1, FaceBottom);
+        painter.fillRect(rect(), face);
+    }
     painter.setPen(Border);
     painter.drawRect(frame);
     if (!isDown()) {
