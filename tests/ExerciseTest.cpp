@@ -63,6 +63,7 @@ void ExerciseTest::drawFraction_data()
     QTest::addColumn<int>("denominatorDraw");
     QTest::addColumn<int>("ch");
     QTest::addColumn<int>("zn");
+    // clang-format off
     QTest::newRow("7 and 7 give 7/8") << 6 << 6 << 7 << 8;
     QTest::newRow("1 and 1 give 1/2") << 0 << 0 << 1 << 2;
     QTest::newRow("20 and 20 give 20/21") << 19 << 19 << 20 << 21;
@@ -70,6 +71,7 @@ void ExerciseTest::drawFraction_data()
     QTest::newRow("improper stays") << 17 << 2 << 18 << 3;
     QTest::newRow("reducible stays") << 3 << 7 << 4 << 8;
     QTest::newRow("19 and 20 give 19/20") << 18 << 19 << 19 << 20;
+    // clang-format on
 }
 
 void ExerciseTest::drawFraction()
@@ -187,24 +189,14 @@ void ExerciseTest::addDigit_data()
     QTest::addColumn<QString>("pressed");
     QTest::addColumn<QString>("accepted"); // one mark a press: + appended, - ignored
     QTest::addColumn<QString>("entry");
-    QTest::newRow("leading zero ignored") << ekCh << "0"
-                                          << "-"
-                                          << "";
-    QTest::newRow("zeros after a digit") << ekZn << "100"
-                                         << "+++"
-                                         << "100";
-    QTest::newRow("fourth digit ignored") << ekCh << "1234"
-                                          << "+++-"
-                                          << "123";
-    QTest::newRow("zeros then digits") << ekZn << "0012"
-                                       << "--++"
-                                       << "12";
-    QTest::newRow("full entry refuses zero too") << ekCh << "9990"
-                                                 << "+++-"
-                                                 << "999";
-    QTest::newRow("not a digit") << ekZn << "4a/:2"
-                                 << "+---+"
-                                 << "42";
+    // clang-format off
+    QTest::newRow("leading zero ignored") << ekCh << "0" << "-" << "";
+    QTest::newRow("zeros after a digit") << ekZn << "100" << "+++" << "100";
+    QTest::newRow("fourth digit ignored") << ekCh << "1234" << "+++-" << "123";
+    QTest::newRow("zeros then digits") << ekZn << "0012" << "--++" << "12";
+    QTest::newRow("full entry refuses zero too") << ekCh << "9990" << "+++-" << "999";
+    QTest::newRow("not a digit") << ekZn << "4a/:2" << "+---+" << "42";
+    // clang-format on
 }
 
 void ExerciseTest::addDigit()
@@ -248,6 +240,7 @@ void ExerciseTest::checkEntry_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<TVerdict>("verdict");
     const QList<int> twoThirdsTimesThreeQuarters{2, 3, 3, 4};
+    // clang-format off
     QTest::newRow("empty numerator") << twoThirdsTimesThreeQuarters << ekCh << "" << vdEmpty;
     QTest::newRow("empty denominator") << twoThirdsTimesThreeQuarters << ekZn << "" << vdEmpty;
     QTest::newRow("numerator 6") << twoThirdsTimesThreeQuarters << ekCh << "6" << vdCorrect;
@@ -256,9 +249,9 @@ void ExerciseTest::checkEntry_data()
     QTest::newRow("reduced denominator 2") << twoThirdsTimesThreeQuarters << ekZn << "2" << vdWrong;
     QTest::newRow("numerator off by one") << twoThirdsTimesThreeQuarters << ekCh << "7" << vdWrong;
     QTest::newRow("largest numerator") << QList<int>{20, 21, 20, 21} << ekCh << "400" << vdCorrect;
-    QTest::newRow("largest denominator")
-        << QList<int>{20, 21, 20, 21} << ekZn << "441" << vdCorrect;
+    QTest::newRow("largest denominator") << QList<int>{20, 21, 20, 21} << ekZn << "441" << vdCorrect;
     QTest::newRow("halves not crossed") << QList<int>{20, 21, 20, 21} << ekZn << "400" << vdWrong;
+    // clang-format on
 }
 
 void ExerciseTest::checkEntry()
@@ -299,12 +292,14 @@ void ExerciseTest::intToStr_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("zero") << 0 << "0";
     QTest::newRow("one digit") << 7 << "7";
     QTest::newRow("three digits") << 441 << "441";
     QTest::newRow("no grouping") << 123456 << "123456";
     QTest::newRow("largest") << 2147483647 << "2147483647";
     QTest::newRow("negative") << -5 << "-5";
+    // clang-format on
 }
 
 void ExerciseTest::intToStr()
@@ -319,12 +314,14 @@ void ExerciseTest::strToInt_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<int>("value");
+    // clang-format off
     QTest::newRow("digits") << "120" << true << 120;
     QTest::newRow("one digit") << "7" << true << 7;
     QTest::newRow("empty") << "" << false << 0;
     QTest::newRow("trailing letter") << "12a" << false << 0;
     QTest::newRow("space") << " 12" << false << 0;
     QTest::newRow("too large") << "99999999999" << false << 0;
+    // clang-format on
 }
 
 void ExerciseTest::strToInt()

@@ -54,14 +54,18 @@ void JpegDecoderTest::rejectsDamagedData_data()
 {
     const QByteArray board = readFile(BoardPath);
     QTest::addColumn<QByteArray>("data");
+    // clang-format off
     QTest::newRow("truncated") << board.left(board.size() / 2);
     QTest::newRow("header only") << board.left(600);
     QTest::newRow("not a JPEG") << QByteArray("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 13);
     QTest::newRow("empty") << QByteArray();
+    // clang-format on
     QByteArray scrambled = board;
     for (qsizetype at = 400; at < scrambled.size() - 2; at += 97)
         scrambled[at] = char(0xFF);
+    // clang-format off
     QTest::newRow("corrupted scan") << scrambled;
+    // clang-format on
 }
 
 void JpegDecoderTest::rejectsDamagedData()
@@ -78,8 +82,10 @@ void JpegDecoderTest::shippedPicturesAreBaselineJfif_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("dpi");
+    // clang-format off
     QTest::newRow("board") << "board.jpg" << 544 << 250 << 96;
     QTest::newRow("board, twice as dense") << "board@2x.jpg" << 1088 << 500 << 192;
+    // clang-format on
 }
 
 void JpegDecoderTest::shippedPicturesAreBaselineJfif()

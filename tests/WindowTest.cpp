@@ -105,27 +105,15 @@ void WindowTest::typing_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("numerator");
     QTest::addColumn<QString>("denominator");
-    QTest::newRow("denominator first") << "d3"
-                                       << ""
-                                       << "3";
-    QTest::newRow("120 over 7") << "n1 n2 n0 d7"
-                                << "120"
-                                << "7";
-    QTest::newRow("7 over 12") << "n7 d1 d2"
-                               << "7"
-                               << "12";
-    QTest::newRow("equal counts") << "n1 n1 d8 d8"
-                                  << "11"
-                                  << "88";
-    QTest::newRow("leading zeros ignored") << "n0 n5 d0 d0 d4"
-                                           << "5"
-                                           << "4";
-    QTest::newRow("fourth digit ignored") << "d4 d4 d1 d9 n2"
-                                          << "2"
-                                          << "441";
-    QTest::newRow("zeros after a digit") << "n1 n0 n0"
-                                         << "100"
-                                         << "";
+    // clang-format off
+    QTest::newRow("denominator first") << "d3" << "" << "3";
+    QTest::newRow("120 over 7") << "n1 n2 n0 d7" << "120" << "7";
+    QTest::newRow("7 over 12") << "n7 d1 d2" << "7" << "12";
+    QTest::newRow("equal counts") << "n1 n1 d8 d8" << "11" << "88";
+    QTest::newRow("leading zeros ignored") << "n0 n5 d0 d0 d4" << "5" << "4";
+    QTest::newRow("fourth digit ignored") << "d4 d4 d1 d9 n2" << "2" << "441";
+    QTest::newRow("zeros after a digit") << "n1 n0 n0" << "100" << "";
+    // clang-format on
 }
 
 void WindowTest::typing()
@@ -187,10 +175,12 @@ void WindowTest::check_data()
 {
     QTest::addColumn<TEntryKind>("kind");
     QTest::addColumn<bool>("correct");
+    // clang-format off
     QTest::newRow("numerator correct") << ekCh << true;
     QTest::newRow("numerator wrong") << ekCh << false;
     QTest::newRow("denominator correct") << ekZn << true;
     QTest::newRow("denominator wrong") << ekZn << false;
+    // clang-format on
 }
 
 void WindowTest::check()
@@ -241,8 +231,10 @@ void WindowTest::emptyCheckShowsMessage_data()
 {
     QTest::addColumn<TEntryKind>("kind");
     QTest::addColumn<QString>("message");
+    // clang-format off
     QTest::newRow("numerator") << ekCh << "Не записан числитель";
     QTest::newRow("denominator") << ekZn << "Не записан знаменатель";
+    // clang-format on
 }
 
 void WindowTest::emptyCheckShowsMessage()
@@ -359,24 +351,17 @@ void WindowTest::buttonsHaveSpokenNames_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("numerator 5") << "SpeedButton43"
-                                 << "5, числитель";
-    QTest::newRow("numerator 0") << "SpeedButton48"
-                                 << "0, числитель";
-    QTest::newRow("denominator 5") << "SpeedButton55"
-                                   << "5, знаменатель";
-    QTest::newRow("numerator clear") << "SpeedButton49"
-                                     << "стереть числитель";
-    QTest::newRow("denominator clear") << "SpeedButton61"
-                                       << "стереть знаменатель";
-    QTest::newRow("numerator check") << "SpeedButton50"
-                                     << "проверка числителя";
-    QTest::newRow("denominator check") << "SpeedButton62"
-                                       << "проверка знаменателя";
-    QTest::newRow("next") << "Btn_dal"
-                          << "Далее: следующее задание";
-    QTest::newRow("close") << "SpeedButton3"
-                           << "Закрыть программу";
+    // clang-format off
+    QTest::newRow("numerator 5") << "SpeedButton43" << "5, числитель";
+    QTest::newRow("numerator 0") << "SpeedButton48" << "0, числитель";
+    QTest::newRow("denominator 5") << "SpeedButton55" << "5, знаменатель";
+    QTest::newRow("numerator clear") << "SpeedButton49" << "стереть числитель";
+    QTest::newRow("denominator clear") << "SpeedButton61" << "стереть знаменатель";
+    QTest::newRow("numerator check") << "SpeedButton50" << "проверка числителя";
+    QTest::newRow("denominator check") << "SpeedButton62" << "проверка знаменателя";
+    QTest::newRow("next") << "Btn_dal" << "Далее: следующее задание";
+    QTest::newRow("close") << "SpeedButton3" << "Закрыть программу";
+    // clang-format on
 }
 
 void WindowTest::buttonsHaveSpokenNames()
