@@ -64,7 +64,8 @@ void WindowTest::firstShow()
 void WindowTest::nextEmptiesAHalfTypedAnswer()
 {
     const WindowDriver window;
-    window.press("n9 n9 nK d5");
+    // 999 is never right: no product of the task reaches it.
+    window.press("n9 n9 n9 nK d5");
     QCOMPARE(window.text("Ch_ver"), QString("ошибка"));
     QCOMPARE(window.text("Lbl_osh"), QString("1"));
 
@@ -85,7 +86,7 @@ void WindowTest::nextEmptiesAHalfTypedAnswer()
 void WindowTest::resetAfterMistakes()
 {
     const WindowDriver window;
-    window.press("next next n9 n9 n9 nK nK d9 d9 dK");
+    window.press("next next n9 n9 n9 nK nK d9 d9 d9 dK");
     QCOMPARE(window.text("Lbl_osh"), QString("3"));
     QCOMPARE(window.text("Lbl_zad"), QString("3"));
     QVERIFY(window.shape("Shape3")->width() > 20);
