@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: the application object, the main window (whose
 // creation puts the first task on the board), and the message loop until the
 // window closes.
-#include "window/Unit1.h"
+#include "Unit1.h"
 
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for any Qt Widgets program: an empty window of the main window's
 // size and nothing else.
 #include <QApplication>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of the handlers a pupil uses most, in-process on the offscreen
 // platform: a Next click (new task, row layout, repaint) and a digit click
 // (entry, answer layout, repaint).
-#include "window/Unit1.h"
+#include "Unit1.h"
 
 #include <QAbstractButton>
 #include <QTest>

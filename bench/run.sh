@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: first-paint time and peak memory of tamvira beside a
 # bare Qt window (the toolkit's floor), xmessage (the floor of any X client)
 # and kbruch (a KDE fraction-exercise program), all on one private Xvfb with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times a program's start on an X server: from its exec to the map of its
 // first top-level window, and to the first paint of that window (the first
 // damage the X server reports on it), then reads the program's peak resident

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's generator: a Mersenne Twister seeded from the clock, with an
 // unbiased draw (std::uniform_int_distribution) instead of a modulo.
 #pragma once

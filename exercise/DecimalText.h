@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as the window shows them: plain decimal text without sign padding,
 // leading zeros or grouping, and back again for a typed entry.
 #pragma once

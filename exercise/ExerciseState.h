@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise: the two given fractions, the task and error counters and the
 // two answer entries, with the rules that draw a task, reset the counters and
 // type, clear and check the answer. The window's handlers call these

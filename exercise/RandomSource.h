@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pseudo-random generator as the exercise sees it: a draw from 0 to n-1
 // and a one-time seeding from the clock. The program uses ClockRandom; tests
 // hand the exercise a seeded or scripted source so draws can be checked.

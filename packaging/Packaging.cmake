@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the program where desktop programs go (the binary, a desktop entry,
 # the icon in the hicolor theme, AppStream metainfo, a manual page) and makes
 # a Debian package of the same files with CPack.

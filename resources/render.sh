@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the committed vector sources into the pictures the program ships:
 # the board as a baseline JFIF JPEG at 96 dpi (and a twice-as-dense one for
 # high-density screens), the icon as PNGs for the hicolor theme and as raw

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that ./test.sh does all its own set-up: bootstraps a minimal Debian 12
 # into a folder, clones the committed tree into it and runs ./test.sh there,
 # then builds the package and installs it with apt. Needs root and debootstrap

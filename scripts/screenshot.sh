@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes docs/screenshot.png: the built program under Xvfb after a pupil has
 # typed an answer numerator and checked it. Installs imagemagick for `import`
 # when missing.

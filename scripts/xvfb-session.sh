@@ -1,4 +1,5 @@
 # Shared by the scripts and tests that need a real X server: sourced, not run.
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a private Xvfb, starts the program on it, and checks how it ends.
 work=$(mktemp -d)
 xvfb_pid=

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Does what a window manager does when the close box in a title bar is
 // clicked: sends the window a WM_DELETE_WINDOW message.
 // Usage: close_box WINDOW-ID

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise rules without a window: drawing tasks, the counters, typing,
 // clearing and checking the two halves of the answer.
 #include "ScriptedRandom.h"
 #include "SeededRandom.h"
-#include "exercise/ClockRandom.h"
-#include "exercise/DecimalText.h"
-#include "exercise/ExerciseState.h"
+#include "ClockRandom.h"
+#include "DecimalText.h"
+#include "ExerciseState.h"
 
 #include <QTest>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window where the designed fonts are missing (run with a fontconfig
 // setting that hides the Liberation fonts and their metric twins): it still
 // opens, every bar fits its numbers as measured in the fonts that resolve,

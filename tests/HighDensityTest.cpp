@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a screen of twice the density (run with QT_SCALE_FACTOR=2):
 // the same layout in logical pixels, twice the device pixels, and a board
 // picture and text drawn at the device resolution instead of blown up.
 #include "WindowDriver.h"
-#include "window/PictureBox.h"
+#include "PictureBox.h"
 
 #include <QTest>
 

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board picture's decoder on good and damaged data, and the shipped
 // pictures' format.
-#include "window/JpegDecoder.h"
+#include "JpegDecoder.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A random source that hands out a fixed list of draws, so the draw rules can
 // be checked exactly; it records the bound of every draw it was asked for.
 #pragma once
 
-#include "exercise/RandomSource.h"
+#include "RandomSource.h"
 
 #include <deque>
 #include <vector>

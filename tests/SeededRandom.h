@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reproducible random source for runs of many draws: a fixed seed given by
 // the test, so a failure can be replayed.
 #pragma once
 
-#include "exercise/RandomSource.h"
+#include "RandomSource.h"
 
 #include <random>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of clicks drawn at random over all 27 buttons, each followed by a
 // check of everything the pupil can see against a small model of the
 // exercise: the counters, the entries and the answer labels, the verdicts and

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real main window in tests as a pupil would: finds controls by
 // name, clicks buttons, answers the message box, and checks the row rules.
 #pragma once
 
-#include "window/AutoSizeLabel.h"
-#include "window/Shape.h"
-#include "window/Unit1.h"
+#include "AutoSizeLabel.h"
+#include "Shape.h"
+#include "Unit1.h"
 
 #include <QAbstractButton>
 #include <QApplication>

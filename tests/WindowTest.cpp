@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a pupil drives it: clicks on the buttons found by
 // name, then the labels, bars, verdicts and counters as the pupil sees them.
 #include "WindowDriver.h"
-#include "window/PictureBox.h"
+#include "PictureBox.h"
 
 #include <QAccessible>
 #include <QMessageBox>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a staging folder as a packager would, validates the
 # desktop entry and the AppStream metainfo, makes the Debian package and
 # checks its contents and fields, and starts the staged binary under Xvfb.

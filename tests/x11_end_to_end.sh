@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built program on a real X server (Xvfb), checks what the window
 # manager is told about its window, clicks "Закрыть" and expects exit code 0;
 # then starts it again and closes it by its close box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls as data: every control's name, kind, parent,
 // place, size, text, font and look, in creation order, the way a form file
 // describes a window. BuildForm turns the tables into widgets inside a window;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Places the task row on the board: fraction 1, the multiplication sign,
 // fraction 2, the equals sign and the answer. Each bar is as wide as the
 // longer of its two numbers (longer by digit count; on a tie the denominator

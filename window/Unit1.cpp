@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
 #include "AutoSizeLabel.h"
@@ -6,7 +7,7 @@
 #include "JpegDecoder.h"
 #include "PictureBox.h"
 #include "Shape.h"
-#include "exercise/DecimalText.h"
+#include "DecimalText.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: it builds its controls from the form definition, binds
 // each button to its handler and owns the exercise state. Every handler calls
 // one operation of the exercise, copies the resulting numbers and texts into
@@ -5,8 +6,8 @@
 #pragma once
 
 #include "FractionLayout.h"
-#include "exercise/ClockRandom.h"
-#include "exercise/ExerciseState.h"
+#include "ClockRandom.h"
+#include "ExerciseState.h"
 
 #include <QWidget>
 

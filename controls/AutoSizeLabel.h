@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A single-line text label that can size itself to its text. With auto-size on
 // it takes the natural width and height of its text in its font (a right-aligned
 // label keeps its right edge and grows to the left); with it off it keeps its

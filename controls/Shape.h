@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A filled outline: a rectangle whose 1-pixel outline lies inside its size (so
 // a 2-pixel-high one is a solid bar), or a rounded rectangle as a frame.
 #pragma once

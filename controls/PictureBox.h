@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows one picture at its own size; without a picture the area stays white.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts as the window was designed: "Times New Roman", "Arial" and
 // "MS Sans Serif" at a character height in pixels. Debian has metric twins of
 // the first two (Liberation Serif and Liberation Sans) and nothing by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decodes the board picture with libjpeg's decompression interface. A damaged
 // picture must never end the program, so libjpeg's errors come back here as
 // a failed decode, and so do its warnings: a truncated file only warns and
