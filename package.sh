@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the program and makes the Debian package
-# build/tamvira_<version>_<arch>.deb.
+# build-package/tamvira_<version>_<arch>.deb.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target tamvira
-cmake --build build --target package
+cmake --preset package >/dev/null
+cmake --build --preset package
+cpack --preset package

@@ -11,9 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-7}
 scripts/install-deps.sh libxdamage-dev kbruch
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMVIRA_BENCH=ON \
-    -DBUILD_TESTING=ON >/dev/null
-cmake --build build-bench >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench >/dev/null
 
 source scripts/xvfb-session.sh
 start_xvfb 1280x1024
