@@ -2,6 +2,7 @@
 #include "AutoSizeLabel.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 
@@ -14,16 +15,15 @@ QAccessibleInterface *accessibleLabel(const QString &className, QObject *object)
     return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StaticText);
 }
 
+void installAccessibleLabels() { QAccessible::installFactory(accessibleLabel); }
+
 } // namespace
 
-AutoSizeLabel::AutoSizeLabel(QWidget *parent) : QWidget(parent)
-{
-    static const bool accessibleLabelsInstalled = [] {
-        QAccessible::installFactory(accessibleLabel);
-        return true;
-    }();
-    Q_UNUSED(accessibleLabelsInstalled);
-}
+// Once, when the application object is made: every program that uses these
+// labels links this file, so the factory is there before the first label.
+Q_COREAPP_STARTUP_FUNCTION(installAccessibleLabels)
+
+AutoSizeLabel::AutoSizeLabel(QWidget *parent) : QWidget(parent) {}
 
 void AutoSizeLabel::setText(const QString &text)
 {

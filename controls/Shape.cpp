@@ -5,9 +5,14 @@
 
 #include <algorithm>
 
-Shape::Shape(Kind kind, QColor outline, QColor fill, QWidget *parent)
-    : QWidget(parent), shapeKind(kind), outline(outline), fill(fill)
+Shape::Shape(QWidget *parent) : QWidget(parent) {}
+
+void Shape::setShape(Kind kind, const QColor &newOutline, const QColor &newFill)
 {
+    shapeKind = kind;
+    outline = newOutline;
+    fill = newFill;
+    update();
 }
 
 void Shape::paintEvent(QPaintEvent *)

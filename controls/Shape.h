@@ -13,15 +13,16 @@ class Shape : public QWidget
 public:
     enum class Kind { Rectangle, RoundRect };
 
-    explicit Shape(Kind kind, QColor outline, QColor fill, QWidget *parent = nullptr);
+    explicit Shape(QWidget *parent = nullptr);
 
     Kind kind() const { return shapeKind; }
+    void setShape(Kind kind, const QColor &outline, const QColor &fill);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    Kind shapeKind;
-    QColor outline;
-    QColor fill;
+    Kind shapeKind = Kind::Rectangle;
+    QColor outline = Qt::black;
+    QColor fill = Qt::white;
 };

@@ -6,15 +6,9 @@
 
 namespace {
 
-void setLeft(QWidget *control, int left)
-{
-    control->move(left, control->y());
-}
+void setLeft(QWidget *control, int left) { control->move(left, control->y()); }
 
-int rightEdge(const QWidget *control)
-{
-    return control->x() + control->width();
-}
+int rightEdge(const QWidget *control) { return control->x() + control->width(); }
 
 void fitBar(AutoSizeLabel *longer, AutoSizeLabel *shorter, Shape *bar)
 {
@@ -36,14 +30,15 @@ void LayoutFraction(AutoSizeLabel *numerator, AutoSizeLabel *denominator, Shape 
         fitBar(denominator, numerator, bar);
 }
 
-void PlaceRow(const TFractionRow &row, TRowPart part, int numeratorLength, int denominatorLength)
+void PlaceRowFraction1(const TFractionRow &row, int numeratorLength, int denominatorLength)
 {
-    if (part == TRowPart::Fraction1) {
-        LayoutFraction(row.Lbl_ch1, row.Lbl_zn1, row.Shape1, numeratorLength, denominatorLength);
-        setLeft(row.Lbl_umn, rightEdge(row.Shape1));
-        setLeft(row.Shape2, rightEdge(row.Lbl_umn));
-        return;
-    }
+    LayoutFraction(row.Lbl_ch1, row.Lbl_zn1, row.Shape1, numeratorLength, denominatorLength);
+    setLeft(row.Lbl_umn, rightEdge(row.Shape1));
+    setLeft(row.Shape2, rightEdge(row.Lbl_umn));
+}
+
+void PlaceRowFraction2(const TFractionRow &row, int numeratorLength, int denominatorLength)
+{
     LayoutFraction(row.Lbl_ch2, row.Lbl_zn2, row.Shape2, numeratorLength, denominatorLength);
     setLeft(row.Lbl_r1, rightEdge(row.Shape2));
     setLeft(row.Shape3, rightEdge(row.Lbl_r1));

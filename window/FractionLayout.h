@@ -31,10 +31,10 @@ struct TFractionRow
 void LayoutFraction(AutoSizeLabel *numerator, AutoSizeLabel *denominator, Shape *bar,
                     int numeratorLength, int denominatorLength);
 
-// A new task is placed in two halves, each once its fraction's numbers are shown.
-enum class TRowPart {
-    Fraction1, // lay out fraction 1, then place the multiplication sign and bar 2
-    Fraction2, // lay out fraction 2, then place the equals sign and the answer
-};
-
-void PlaceRow(const TFractionRow &row, TRowPart part, int numeratorLength, int denominatorLength);
+// A new task is placed in two halves, each once its fraction's numbers are
+// shown. The first lays out fraction 1 and places the multiplication sign
+// and bar 2 after it.
+void PlaceRowFraction1(const TFractionRow &row, int numeratorLength, int denominatorLength);
+// The second lays out fraction 2 and places the equals sign, the answer bar
+// and the answer's numbers after it.
+void PlaceRowFraction2(const TFractionRow &row, int numeratorLength, int denominatorLength);

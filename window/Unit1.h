@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: it builds its controls from the form definition, binds
-// each button to its handler and owns the exercise state. Every handler calls
-// one operation of the exercise, copies the resulting numbers and texts into
-// labels and, where widths may have changed, places the row again.
+// The main window: it builds its controls from the form definition, which
+// also binds each button to its handler, and owns the exercise state. Every
+// handler calls one operation of the exercise, copies the resulting numbers
+// and texts into labels and, where widths may have changed, places the row
+// again. Tasks are drawn from the window's own clock-seeded generator, or
+// from a source the caller hands in.
 #pragma once
 
-#include "FractionLayout.h"
 #include "ClockRandom.h"
 #include "ExerciseState.h"
+#include "FormDefinition.h"
+#include "FractionLayout.h"
 
 #include <QWidget>
-
-class AutoSizeLabel;
-class QAbstractButton;
-class Shape;
 
 class TForm1 : public QWidget
 {
@@ -21,8 +20,11 @@ class TForm1 : public QWidget
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    // Draws every task from `random`, which must outlive the window.
+    explicit TForm1(RandomSource &random, QWidget *parent = nullptr);
 
-    const TExerciseState &state() const { return State; }
+    const TExerciseState &state() const { return exercise; }
+    const TForm1Controls &controls() const { return form; }
 
     void FormCreate();
     void Btn_dalClick();
@@ -56,24 +58,18 @@ public:
     void SpeedButton62Click();
 
 private:
-    template <class Control> Control *control(const char *name) const;
-    void bindHandlers();
     void loadBoardPicture();
     void placeOnScreen();
 
-    void DigitKey(TEntryKind kind, char digit);
-    void ClearKey(TEntryKind kind);
-    void CheckKey(TEntryKind kind);
+    void digitKey(TEntryKind kind, char digit);
+    void clearKey(TEntryKind kind);
+    void checkKey(TEntryKind kind);
     AutoSizeLabel *answerLabel(TEntryKind kind) const;
     AutoSizeLabel *verdictLabel(TEntryKind kind) const;
+    TFractionRow row() const;
 
-    ClockRandom Random;
-    TExerciseState State;
-
-    TFractionRow Row{};
-    AutoSizeLabel *Lbl_osh = nullptr;
-    AutoSizeLabel *Lbl_zad = nullptr;
-    AutoSizeLabel *Ch_ver = nullptr;
-    AutoSizeLabel *Zn_ver = nullptr;
-    QAbstractButton *Btn_dal = nullptr;
+    ClockRandom clockRandom;
+    RandomSource &random;
+    TExerciseState exercise;
+    TForm1Controls form;
 };
