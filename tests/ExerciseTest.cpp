@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise rules without a window: drawing tasks, the counters, typing,
 // clearing and checking the two halves of the answer.
-#include "ScriptedRandom.h"
-#include "SeededRandom.h"
 #include "ClockRandom.h"
 #include "DecimalText.h"
 #include "ExerciseState.h"
+#include "ScriptedRandom.h"
+#include "SeededRandom.h"
 
 #include <QTest>
 
+#include <array>
+#include <cstdlib>
 #include <set>
 
 Q_DECLARE_METATYPE(TEntryKind)
@@ -44,7 +46,7 @@ private slots:
     void drawFraction();
     void newTaskDrawsInOrderAndCounts();
     void seededDrawsKeepTheRanges();
-    void clockRandomCoversTheRange();
+    void clockRandomIsUniform();
     void resetCountersThenNewTask();
     void addDigit_data();
     void addDigit();
@@ -148,17 +150,25 @@ void ExerciseTest::seededDrawsKeepTheRanges()
     QVERIFY(sawDenominatorOne);
 }
 
-void ExerciseTest::clockRandomCoversTheRange()
+void ExerciseTest::clockRandomIsUniform()
 {
     ClockRandom random;
     TExerciseState::Start(random);
-    std::set<int> seen;
-    for (int draw = 0; draw < 5000; ++draw) {
-        const int value = random.Random(20);
-        QVERIFY(value >= 0 && value < 20);
-        seen.insert(value);
+    // 20000 draws give each value 1000 on average with a standard deviation
+    // of about 31: a band of 20 % is six of them, wide enough never to fail
+    // by chance, narrow enough to catch a draw that favours some values.
+    constexpr int Draws = 20000;
+    constexpr int Values = 20;
+    std::array<int, Values> counts{};
+    for (int draw = 0; draw < Draws; ++draw) {
+        const int value = random.Random(Values);
+        QVERIFY2(value >= 0 && value < Values, qPrintable(QString::number(value)));
+        ++counts[value];
     }
-    QCOMPARE(seen.size(), 20u);
+    constexpr int Expected = Draws / Values;
+    for (int value = 0; value < Values; ++value)
+        QVERIFY2(std::abs(counts[value] - Expected) <= Expected / 5,
+                 qPrintable(QString("%1 drawn %2 times").arg(value).arg(counts[value])));
     QCOMPARE(random.Random(1), 0);
 }
 

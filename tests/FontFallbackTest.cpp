@@ -14,6 +14,7 @@ class FontFallbackTest : public QObject
 
 private slots:
     void designedFontsAreHidden();
+    void rowKeepsItsRulesAndItsPlace_data();
     void rowKeepsItsRulesAndItsPlace();
 };
 
@@ -27,9 +28,24 @@ void FontFallbackTest::designedFontsAreHidden()
     }
 }
 
+void FontFallbackTest::rowKeepsItsRulesAndItsPlace_data()
+{
+    QTest::addColumn<Task>("task");
+    QTest::addColumn<QString>("answer");
+    // clang-format off
+    QTest::newRow("the widest task and answer") << Task{20, 21, 20, 21} << "n4 n0 n0 d4 d4 d1";
+    QTest::newRow("longer numerators") << Task{18, 5, 17, 3} << "n3 n0 n6 d1 d5";
+    QTest::newRow("longer denominators") << Task{5, 18, 3, 17} << "n1 n5 d3 d0 d6";
+    QTest::newRow("one digit each") << Task{1, 2, 1, 3} << "n1 d6";
+    QTest::newRow("the widest digits") << Task{8, 9, 9, 8} << "n8 n8 n8 d8 d8 d8";
+    // clang-format on
+}
+
 void FontFallbackTest::rowKeepsItsRulesAndItsPlace()
 {
-    const WindowDriver window;
+    QFETCH(Task, task);
+    QFETCH(QString, answer);
+    const WindowDriver window{task};
     const QWidget *group = window->findChild<QWidget *>("GroupBox1");
     QList<QRect> others;
     for (const char *name : {"GB_02", "GB_03", "Shape4", "Shape6", "Btn_dal", "SpeedButton2",
@@ -38,19 +54,17 @@ void FontFallbackTest::rowKeepsItsRulesAndItsPlace()
     const char *rowLabels[] = {"Lbl_ch1", "Lbl_zn1", "Lbl_umn", "Lbl_ch2",
                                "Lbl_zn2", "Lbl_r1",  "Lbl_ch3", "Lbl_zn3"};
 
-    for (int task = 0; task < 100; ++task) {
-        window.press("next n4 n4 n1 d4 d4 d1");
-        verifyFraction(window.label("Lbl_ch1"), window.label("Lbl_zn1"), window.shape("Shape1"));
-        verifyFraction(window.label("Lbl_ch2"), window.label("Lbl_zn2"), window.shape("Shape2"));
-        verifyFraction(window.label("Lbl_ch3"), window.label("Lbl_zn3"), window.shape("Shape3"));
-        QCOMPARE(window.label("Lbl_umn")->x(), rightEdge(window.shape("Shape1")));
-        QCOMPARE(window.shape("Shape3")->x(), rightEdge(window.label("Lbl_r1")));
-        for (const char *name : rowLabels) {
-            const QRect label = window.label(name)->geometry();
-            QVERIFY2(group->rect().contains(label), name);
-            for (const QRect &other : others)
-                QVERIFY2(!label.intersects(other), name);
-        }
+    window.press(answer);
+    verifyFraction(window.label("Lbl_ch1"), window.label("Lbl_zn1"), window.shape("Shape1"));
+    verifyFraction(window.label("Lbl_ch2"), window.label("Lbl_zn2"), window.shape("Shape2"));
+    verifyFraction(window.label("Lbl_ch3"), window.label("Lbl_zn3"), window.shape("Shape3"));
+    QCOMPARE(window.label("Lbl_umn")->x(), rightEdge(window.shape("Shape1")));
+    QCOMPARE(window.shape("Shape3")->x(), rightEdge(window.label("Lbl_r1")));
+    for (const char *name : rowLabels) {
+        const QRect label = window.label(name)->geometry();
+        QVERIFY2(group->rect().contains(label), name);
+        for (const QRect &other : others)
+            QVERIFY2(!label.intersects(other), name);
     }
 }
 

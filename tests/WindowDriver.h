@@ -4,6 +4,7 @@
 #pragma once
 
 #include "AutoSizeLabel.h"
+#include "ScriptedRandom.h"
 #include "Shape.h"
 #include "Unit1.h"
 
@@ -16,6 +17,7 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(TEntryKind)
+Q_DECLARE_METATYPE(Task)
 
 // Keypad buttons by digit 0 to 9.
 constexpr const char *NumeratorDigits[] = {
@@ -37,11 +39,16 @@ struct MessageSeen
 class WindowDriver
 {
 public:
-    WindowDriver() : form(std::make_unique<TForm1>())
+    // A window as the program makes it, with tasks drawn from the clock.
+    WindowDriver() : form(std::make_unique<TForm1>()) { show(); }
+
+    // A window whose tasks are these, in order, the first on the board at
+    // once; after them every task is 1/2 · 1/2.
+    explicit WindowDriver(std::initializer_list<Task> tasks)
+        : random(std::make_unique<ScriptedRandom>(ScriptedRandom::drawsFor(tasks))),
+          form(std::make_unique<TForm1>(*random))
     {
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form.get()))
-            qFatal("the main window was not exposed");
+        show();
     }
 
     TForm1 &operator*() const { return *form; }
@@ -98,6 +105,13 @@ public:
     }
 
 private:
+    void show() const
+    {
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qFatal("the main window was not exposed");
+    }
+
     template <class Control> Control *find(const char *name) const
     {
         auto *control = form->findChild<Control *>(QString::fromLatin1(name));
@@ -115,6 +129,7 @@ private:
         return (kind == ekCh ? NumeratorDigits : DenominatorDigits)[key.digitValue()];
     }
 
+    std::unique_ptr<ScriptedRandom> random;
     std::unique_ptr<TForm1> form;
 };
 
@@ -123,10 +138,7 @@ inline int naturalWidth(const AutoSizeLabel *label)
     return QFontMetrics(label->font()).horizontalAdvance(label->text());
 }
 
-inline int rightEdge(const QWidget *control)
-{
-    return control->x() + control->width();
-}
+inline int rightEdge(const QWidget *control) { return control->x() + control->width(); }
 
 // The rules of one fraction: the bar is as wide as the longer number (by digit
 // count, the denominator on a tie), both numbers start at the bar, and the

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a pupil drives it: clicks on the buttons found by
 // name, then the labels, bars, verdicts and counters as the pupil sees them.
-#include "WindowDriver.h"
 #include "PictureBox.h"
+#include "WindowDriver.h"
 
 #include <QAccessible>
 #include <QMessageBox>
@@ -25,7 +25,10 @@ private slots:
     void wrongChecksCountEachTime();
     void emptyCheckShowsMessage_data();
     void emptyCheckShowsMessage();
+    void rowStaysChainedAndOnTheBoard_data();
     void rowStaysChainedAndOnTheBoard();
+    void shorterNumberIsCentredInItsLabel();
+    void twoWindowsDrawDifferentTasks();
     void numbersDrawOverThePicture();
     void pictureAreaIsWhiteWithoutAPicture();
     void buttonsHaveSpokenNames_data();
@@ -175,24 +178,33 @@ void WindowTest::clearEmptiesOneHalf()
 
 void WindowTest::check_data()
 {
+    QTest::addColumn<Task>("task");
     QTest::addColumn<TEntryKind>("kind");
+    QTest::addColumn<int>("typed");
     QTest::addColumn<bool>("correct");
     // clang-format off
-    QTest::newRow("numerator correct") << ekCh << true;
-    QTest::newRow("numerator wrong") << ekCh << false;
-    QTest::newRow("denominator correct") << ekZn << true;
-    QTest::newRow("denominator wrong") << ekZn << false;
+    QTest::newRow("2/3 * 3/4, numerator 6") << Task{2, 3, 3, 4} << ekCh << 6 << true;
+    QTest::newRow("2/3 * 3/4, denominator 12") << Task{2, 3, 3, 4} << ekZn << 12 << true;
+    QTest::newRow("2/3 * 3/4, reduced numerator 1") << Task{2, 3, 3, 4} << ekCh << 1 << false;
+    QTest::newRow("2/3 * 3/4, reduced denominator 2") << Task{2, 3, 3, 4} << ekZn << 2 << false;
+    QTest::newRow("1/2 * 1/3, one-digit numerator") << Task{1, 2, 1, 3} << ekCh << 1 << true;
+    QTest::newRow("9/1 * 1/9, denominator 9") << Task{9, 1, 1, 9} << ekZn << 9 << true;
+    QTest::newRow("12/13 * 11/14, numerator 132") << Task{12, 13, 11, 14} << ekCh << 132 << true;
+    QTest::newRow("12/13 * 11/14, denominator 182") << Task{12, 13, 11, 14} << ekZn << 182 << true;
+    QTest::newRow("20/21 * 20/21, numerator 400") << Task{20, 21, 20, 21} << ekCh << 400 << true;
+    QTest::newRow("20/21 * 20/21, denominator 441") << Task{20, 21, 20, 21} << ekZn << 441 << true;
+    QTest::newRow("20/21 * 20/21, denominator 440") << Task{20, 21, 20, 21} << ekZn << 440 << false;
     // clang-format on
 }
 
 void WindowTest::check()
 {
+    QFETCH(Task, task);
     QFETCH(TEntryKind, kind);
+    QFETCH(int, typed);
     QFETCH(bool, correct);
-    const WindowDriver window;
-    const TExerciseState &state = window->state();
-    const int expected = kind == ekCh ? state.Ch1 * state.Ch2 : state.Zn1 * state.Zn2;
-    window.typeValue(kind, correct ? expected : expected + 1);
+    const WindowDriver window{task};
+    window.typeValue(kind, typed);
     QVERIFY(!window.checkAnsweringBox(kind).shown);
 
     const char *verdictName = kind == ekCh ? "Ch_ver" : "Zn_ver";
@@ -213,17 +225,13 @@ void WindowTest::check()
 
 void WindowTest::wrongChecksCountEachTime()
 {
-    const WindowDriver window;
-    const TExerciseState &state = window->state();
-    window.typeValue(ekZn, state.Zn1 * state.Zn2 + 1);
-    window.press("dK dK");
+    const WindowDriver window{{2, 3, 3, 4}};
+    window.press("d1 d3 dK dK");
     QCOMPARE(window.text("Lbl_osh"), QString("2"));
     QCOMPARE(window.text("Zn_ver"), QString("ошибка"));
     QCOMPARE(window.label("Zn_ver")->textColor(), QColor(255, 0, 0));
 
-    window.press("dC");
-    window.typeValue(ekZn, state.Zn1 * state.Zn2);
-    window.press("dK");
+    window.press("dC d1 d2 dK");
     QCOMPARE(window.text("Zn_ver"), QString("верно"));
     QCOMPARE(window.label("Zn_ver")->textColor(), QColor(0, 128, 0));
     QCOMPARE(window.text("Lbl_osh"), QString("2"));
@@ -263,15 +271,38 @@ void WindowTest::emptyCheckShowsMessage()
     QCOMPARE(window->state().ErrorCount, 1);
 }
 
+void WindowTest::rowStaysChainedAndOnTheBoard_data()
+{
+    QTest::addColumn<Task>("first");
+    QTest::addColumn<Task>("next");
+    // clang-format off
+    QTest::newRow("narrow, then the widest") << Task{1, 2, 3, 4} << Task{20, 21, 20, 21};
+    QTest::newRow("the widest, then narrow") << Task{20, 21, 20, 21} << Task{1, 2, 3, 4};
+    QTest::newRow("longer numerators") << Task{12, 5, 17, 3} << Task{10, 1, 19, 9};
+    QTest::newRow("longer denominators") << Task{5, 12, 3, 17} << Task{1, 10, 9, 19};
+    QTest::newRow("equal lengths") << Task{9, 1, 1, 9} << Task{12, 13, 11, 14};
+    // clang-format on
+}
+
 void WindowTest::rowStaysChainedAndOnTheBoard()
 {
-    const WindowDriver window;
+    QFETCH(Task, first);
+    QFETCH(Task, next);
+    const WindowDriver window{first, next};
     const auto *image = window->findChild<PictureBox *>("Image1");
     // The board's white face inside the picture, in the picture's coordinates.
     const QRect boardFace = QRect(122, 12, 412, 125).translated(image->pos());
-    int widestRow = 0;
-    for (int task = 0; task < 300; ++task) {
-        window.press("next");
+    const Task tasks[] = {first, next};
+    for (int shown = 0; shown < 2; ++shown) {
+        if (shown == 1)
+            window.press("next");
+        const Task &task = tasks[shown];
+        const QString numbers[] = {QString::number(task.Ch1), QString::number(task.Zn1),
+                                   QString::number(task.Ch2), QString::number(task.Zn2)};
+        QCOMPARE(window.text("Lbl_ch1"), numbers[0]);
+        QCOMPARE(window.text("Lbl_zn1"), numbers[1]);
+        QCOMPARE(window.text("Lbl_ch2"), numbers[2]);
+        QCOMPARE(window.text("Lbl_zn2"), numbers[3]);
         const Shape *shape1 = window.shape("Shape1");
         const Shape *shape2 = window.shape("Shape2");
         const Shape *shape3 = window.shape("Shape3");
@@ -294,14 +325,60 @@ void WindowTest::rowStaysChainedAndOnTheBoard()
         QCOMPARE(shape2->y(), 98);
         QCOMPARE(times->y(), 46);
         QCOMPARE(equals->y(), 72);
-        widestRow = std::max(widestRow, shape3->x());
+        // Even the widest task leaves room for a three-digit answer on the board.
+        const int widestAnswer =
+            QFontMetrics(window.label("Lbl_ch3")->font()).horizontalAdvance(QStringLiteral("888"));
+        QVERIFY(shape3->x() + widestAnswer <= boardFace.right());
+        for (const char *name : {"Lbl_ch1", "Lbl_zn1", "Lbl_umn", "Lbl_r1"})
+            QVERIFY2(boardFace.contains(window.label(name)->geometry()), name);
     }
-    // Even the widest task leaves room for a three-digit answer on the board.
-    const int widestAnswer =
-        QFontMetrics(window.label("Lbl_ch3")->font()).horizontalAdvance(QStringLiteral("888"));
-    QVERIFY2(widestRow + widestAnswer <= boardFace.right(), qPrintable(QString::number(widestRow)));
-    for (const char *name : {"Lbl_ch1", "Lbl_zn1", "Lbl_umn", "Lbl_r1"})
-        QVERIFY2(boardFace.contains(window.label(name)->geometry()), name);
+}
+
+void WindowTest::shorterNumberIsCentredInItsLabel()
+{
+    const WindowDriver window{{12, 5, 10, 7}};
+    window.press("n1 n2 n0 d7");
+    const AutoSizeLabel *seven = window.label("Lbl_zn3");
+    const Shape *bar = window.shape("Shape3");
+    QCOMPARE(seven->width(), bar->width());
+    // The label is transparent: its ink is seen in a grab of what it lies on,
+    // below the bar that crosses its top.
+    const QRect belowBar =
+        seven->geometry().adjusted(0, (bar->y() + bar->height()) - seven->y(), 0, 0);
+    const QImage shot = window->findChild<QWidget *>("GroupBox1")->grab(belowBar).toImage();
+    int firstInk = shot.width();
+    int lastInk = -1;
+    for (int x = 0; x < shot.width(); ++x) {
+        for (int y = 0; y < shot.height(); ++y) {
+            if (qGray(shot.pixel(x, y)) < 100) {
+                firstInk = std::min(firstInk, x);
+                lastInk = x;
+            }
+        }
+    }
+    QVERIFY2(lastInk >= 0, "no ink");
+    const int leftGap = firstInk;
+    const int rightGap = shot.width() - 1 - lastInk;
+    QVERIFY2(std::abs(leftGap - rightGap) <= 4 * shot.devicePixelRatio(),
+             qPrintable(QString("gaps %1 and %2").arg(leftGap).arg(rightGap)));
+}
+
+void WindowTest::twoWindowsDrawDifferentTasks()
+{
+    const auto firstTasks = [] {
+        const WindowDriver window;
+        QList<int> numbers;
+        for (int task = 0; task < 5; ++task) {
+            const TExerciseState &state = window->state();
+            numbers << state.Ch1 << state.Zn1 << state.Ch2 << state.Zn2;
+            window.press("next");
+        }
+        return numbers;
+    };
+    const QList<int> first = firstTasks();
+    const QList<int> second = firstTasks();
+    // Twenty draws from twenty values: equal by chance once in 10^26.
+    QVERIFY2(first != second, "both windows drew the same tasks");
 }
 
 void WindowTest::numbersDrawOverThePicture()
@@ -394,7 +471,7 @@ void WindowTest::spokenNamesAreUnique()
 
 void WindowTest::labelsReadAsText()
 {
-    const WindowDriver window;
+    const WindowDriver window{{2, 3, 3, 4}};
     const auto spoken = [&](const char *name) {
         QAccessibleInterface *label = QAccessible::queryAccessibleInterface(window.label(name));
         return label->role() == QAccessible::StaticText ? label->text(QAccessible::Name)
@@ -402,18 +479,15 @@ void WindowTest::labelsReadAsText()
     };
     QCOMPARE(spoken("Lbl_zad"), QString("задания: 1"));
     QCOMPARE(spoken("Lbl_osh"), QString("ошибки: 0"));
-    QCOMPARE(spoken("Lbl_ch1"), "числитель первой дроби: " + window.text("Lbl_ch1"));
-    QCOMPARE(spoken("Lbl_zn2"), "знаменатель второй дроби: " + window.text("Lbl_zn2"));
+    QCOMPARE(spoken("Lbl_ch1"), QString("числитель первой дроби: 2"));
+    QCOMPARE(spoken("Lbl_zn2"), QString("знаменатель второй дроби: 4"));
     QCOMPARE(spoken("Label1"), QString("задания"));
 
-    const TExerciseState &state = window->state();
-    window.typeValue(ekCh, state.Ch1 * state.Ch2 + 1);
-    window.typeValue(ekZn, state.Zn1 * state.Zn2);
-    window.press("nK dK");
+    window.press("n7 d1 d2 nK dK");
     QCOMPARE(spoken("Ch_ver"), QString("числитель: ошибка"));
     QCOMPARE(spoken("Zn_ver"), QString("знаменатель: верно"));
     QCOMPARE(spoken("Lbl_osh"), QString("ошибки: 1"));
-    QCOMPARE(spoken("Lbl_zn3"), "знаменатель ответа: " + QString::number(state.Zn1 * state.Zn2));
+    QCOMPARE(spoken("Lbl_zn3"), QString("знаменатель ответа: 12"));
 }
 
 QTEST_MAIN(WindowTest)
