@@ -4,9 +4,11 @@
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=
+wm_pid=
 window=
 cleanup() {
     [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
+    [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null || true
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -23,6 +25,16 @@ start_xvfb() { # screen geometry, e.g. 1280x1024
     # The window's title is Cyrillic: under the C locale Qt writes its legacy
     # WM_NAME as Latin-1, and xdotool and xprop cannot match or show it.
     export LC_ALL=C.UTF-8
+}
+
+start_openbox() { # a window manager that frames windows, on the running Xvfb
+    openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+        sleep 0.05
+    done
+    fail "openbox did not start: $(cat "$work/openbox.log")"
 }
 
 start_program() { # program; sets window to its main window's id

@@ -3,6 +3,7 @@
 
 #include "AutoSizeLabel.h"
 #include "DecimalText.h"
+#include "FramePlacer.h"
 #include "JpegDecoder.h"
 #include "PictureBox.h"
 #include "Shape.h"
@@ -14,7 +15,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QResource>
-#include <QScreen>
 
 #include <array>
 
@@ -81,11 +81,7 @@ void TForm1::loadBoardPicture()
     form.Image1->setImage(decoded.image);
 }
 
-void TForm1::placeOnScreen()
-{
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-}
+void TForm1::placeOnScreen() { new FramePlacer(*this); }
 
 void TForm1::FormCreate()
 {
@@ -167,6 +163,7 @@ void TForm1::checkKey(TEntryKind kind)
         // A message box speaks in the desktop's own font, not the form's small one.
         box.setFont(QApplication::font());
         box.button(QMessageBox::Ok)->setIcon(QIcon());
+        const FramePlacer overWindow(box, *this);
         box.exec();
         break;
     }

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keeps a top-level window's frame where ScreenPlacement puts it: centred on
+// the screen's available geometry, or over another window. The frame's size
+// is known only once a window manager has framed the window (without one the
+// frame is the window itself), so the placer watches the window's show, move
+// and resize events and places it again whenever the frame's size, the area
+// to centre over or the screen's free part changed. A pupil's own drag
+// changes none of these and is left alone.
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+class FramePlacer : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Centres `window` on its screen for as long as it lives.
+    explicit FramePlacer(QWidget &window);
+    // Centres `window` over where `over` is now; for a dialog that lives no
+    // longer than the placer.
+    FramePlacer(QWidget &window, const QWidget &over);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void place();
+
+    QWidget &window;
+    QRect over;
+    QSize placedFrame;
+    QRect placedOver;
+    QRect placedAvailable;
+};
