@@ -9,7 +9,7 @@ packages=(
     cmake g++ ninja-build
     qt6-base-dev libjpeg-dev
     fonts-liberation2 fonts-dejavu-core
-    libx11-dev xvfb xauth xdotool x11-utils openbox
+    libx11-dev libxcb1-dev xvfb xauth xdotool x11-utils openbox
     desktop-file-utils appstream dpkg-dev file
     "$@"
 )

@@ -8,6 +8,7 @@
 #include "PictureBox.h"
 #include "Shape.h"
 #include "SpeedButton.h"
+#include "WindowDestroyWatch.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -55,6 +56,7 @@ TForm1::TForm1(RandomSource &random, QWidget *parent) : QWidget(parent), random(
     BuildForm(*this, form);
     loadBoardPicture();
     placeOnScreen();
+    new WindowDestroyWatch(*this);
 
     FormCreate();
 }
