@@ -47,6 +47,14 @@ bool decodeInto(const unsigned char *bytes, unsigned long size, QImage &out, Err
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes, size);
     jpeg_read_header(&info, TRUE);
+    if (info.image_width > MaxJpegSide || info.image_height > MaxJpegSide ||
+        static_cast<unsigned long long>(info.image_width) * info.image_height > MaxJpegPixels) {
+        std::snprintf(errors.message, sizeof errors.message,
+                      "the picture is %ux%u pixels, larger than %u on a side or %llu in all",
+                      info.image_width, info.image_height, MaxJpegSide, MaxJpegPixels);
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     // Straight into Qt's 32-bit layout: no conversion pass before painting.
     info.out_color_space = JCS_EXT_BGRX;
     jpeg_start_decompress(&info);
