@@ -11,6 +11,7 @@ packages=(
     fonts-liberation2 fonts-dejavu-core
     libx11-dev libxcb1-dev xvfb xauth xdotool x11-utils openbox
     desktop-file-utils appstream dpkg-dev file
+    clang libclang-rt-14-dev
     "$@"
 )
 
