@@ -12,6 +12,7 @@ packages=(
     libx11-dev libxcb1-dev xvfb xauth xdotool x11-utils openbox
     desktop-file-utils appstream dpkg-dev file
     clang libclang-rt-14-dev
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     "$@"
 )
 

@@ -3,8 +3,9 @@
 # Runs the decoder's fuzz target for a bounded time on a copy of the corpus,
 # so the committed corpus stays as it is, with libFuzzer's findings written
 # to a temporary folder, never into the source tree. Fails on any crash,
-# leak, out-of-memory (over 256 MB resident) or input that takes over 10 s,
-# and then prints the input that did it, in base64.
+# leak, out-of-memory (over 256 MB resident, or one allocation over 128 MB:
+# the largest picture the decoder accepts needs 64 MB) or input that takes
+# over 10 s, and then prints the input that did it, in base64.
 # Usage: fuzz_jpeg_decoder.sh FUZZER CORPUS-FOLDER [SECONDS]
 set -euo pipefail
 fuzzer=$1
@@ -19,7 +20,7 @@ cp "$corpus"/* "$work/corpus/"
 # which would count against the resident limit meant for the decoder.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16
 status=0
-"$fuzzer" -max_total_time="$seconds" -rss_limit_mb=256 -timeout=10 -print_final_stats=1 \
+"$fuzzer" -max_total_time="$seconds" -rss_limit_mb=256 -malloc_limit_mb=128 -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$work/findings/" "$work/corpus" >"$work/log" 2>&1 || status=$?
 log=$(<"$work/log")
 findings=("$work"/findings/*)
