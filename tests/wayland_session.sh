@@ -14,105 +14,21 @@ window_in_shot=$2
 plugins=$3
 export LC_ALL=C.UTF-8 # the window's title is Cyrillic
 
-work=$(mktemp -d)
-weston_pid=
-app_pid=
-display=
-x_socket_inode=
+source "$(dirname "$0")/../scripts/weston-session.sh"
 
-stop_program() {
-    [[ -n $app_pid ]] || return 0
-    kill "$app_pid" 2>/dev/null || true
-    for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-    kill -KILL "$app_pid" 2>/dev/null || true
-    wait "$app_pid" 2>/dev/null || true
-    app_pid=
-}
-
-# Weston starts its shell client and, on the first X client, Xwayland: they
-# are its children, and end when it does; any that lingers is ended too.
-stop_weston() {
-    [[ -n $weston_pid ]] || return 0
-    local pid=$weston_pid children
-    children=$(ps -o pid= --ppid "$weston_pid" || true)
-    kill "$weston_pid" 2>/dev/null || true
-    for _ in $(seq 100); do kill -0 "$weston_pid" 2>/dev/null || break; sleep 0.05; done
-    kill -KILL "$weston_pid" 2>/dev/null || true
-    wait "$weston_pid" 2>/dev/null || true
-    weston_pid=
-    local child
-    for child in $children; do
-        for _ in $(seq 100); do kill -0 "$child" 2>/dev/null || break; sleep 0.05; done
-        ! kill -0 "$child" 2>/dev/null || kill -KILL "$child" 2>/dev/null || true
-    done
-    # Weston does not always remove its X socket (nor, when it had to be
-    # killed, its lock): only these, and only while no other server has taken
-    # the display number since.
-    [[ -n $display ]] || return 0
-    local lock=/tmp/.X${display#:}-lock x_socket=/tmp/.X11-unix/X${display#:}
-    if [[ -e $lock && $(tr -d ' \n' <"$lock" 2>/dev/null) == "$pid" ]]; then
-        rm -f "$lock"
-    fi
-    if [[ -n $x_socket_inode && ! -e $lock &&
-        $(stat -c %i "$x_socket" 2>/dev/null) == "$x_socket_inode" ]]; then
-        rm -f "$x_socket"
-    fi
-}
-
-cleanup() {
-    stop_program
-    stop_weston
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-for tool in weston Xwayland weston-screenshooter xdotool; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
-done
+command -v xdotool >/dev/null || fail "xdotool is missing (scripts/install-deps.sh installs it)"
 if [[ ! -e $plugins/platforms/libqwayland-generic.so ]]; then
     echo "SKIP: Qt's Wayland platform plugin (Debian's qt6-wayland) is not in $plugins/platforms"
     exit 77
 fi
 
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR" "$work/shots"
-socket=tamvira-test-$$
-# A plain background, neither white nor a colour of the frame, and no panel:
-# nothing but the window can then look like it. No screen blanking either.
-cat >"$work/weston.ini" <<'EOF'
-[core]
-idle-time=0
-[shell]
-background-color=0xff002b36
-panel-position=none
-[input-method]
-path=
-EOF
-# --debug lets weston-screenshooter read the output; the pixman renderer
-# draws it in memory.
-weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 \
-    --socket="$socket" --xwayland --debug --config="$work/weston.ini" \
-    --log="$work/weston.log" </dev/null >/dev/null 2>"$work/weston.err" &
-weston_pid=$!
-# Weston takes the first free X display number and says which.
-for _ in $(seq 200); do
-    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" 2>/dev/null || true)
-    [[ -n $display && -S $XDG_RUNTIME_DIR/$socket ]] && break
-    kill -0 "$weston_pid" 2>/dev/null || break
-    sleep 0.05
-done
-[[ -n $display && -S $XDG_RUNTIME_DIR/$socket ]] ||
-    fail "Weston did not start with Xwayland: $(cat "$work/weston.log" "$work/weston.err" 2>/dev/null)"
-x_socket_inode=$(stat -c %i "/tmp/.X11-unix/X${display#:}" 2>/dev/null || true)
+start_weston 1280 1024
 echo "Weston on Wayland socket $socket, Xwayland on display $display"
 session=(XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$socket" DISPLAY="$display" WAYLAND_DEBUG=client)
 
 shot() { # prints what window_in_shot finds in a fresh screenshot
-    rm -f "$work"/shots/*.png
-    (cd "$work/shots" && WAYLAND_DISPLAY=$socket timeout 10 weston-screenshooter) ||
-        fail "weston-screenshooter failed"
-    "$window_in_shot" "$work"/shots/*.png
+    weston_shot "$work/shot.png"
+    "$window_in_shot" "$work/shot.png"
 }
 
 # The program's own choice: X11 through Xwayland.
