@@ -68,6 +68,9 @@ start_weston() { # width height [scale]
     export XDG_RUNTIME_DIR=$work/runtime
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     mkdir -p "$work/shots"
+    # Weston 10 crashes where no X server has made the X socket folder yet;
+    # make it as an X server does (and leaves it, as one does).
+    mkdir -p -m 1777 /tmp/.X11-unix
     socket=tamvira-$$-${3:-1}
     # A plain background, neither white nor a colour of the frame, and no
     # panel: nothing but the window can then look like it. No screen
