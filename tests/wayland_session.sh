@@ -34,7 +34,7 @@ shot() { # prints what window_in_shot finds in a fresh screenshot
 # The program's own choice: X11 through Xwayland.
 env -u QT_QPA_PLATFORM "${session[@]}" "$program" 2>"$work/program.log" &
 app_pid=$!
-windows=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name '^Тамвира$') ||
+DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name '^Тамвира$' >/dev/null ||
     fail "no X window appeared on Xwayland: $(head -c 2000 "$work/program.log")"
 ! grep -aq 'wl_display@1\.' "$work/program.log" ||
     fail "the program talks to the compositor itself instead of through Xwayland"
