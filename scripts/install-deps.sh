@@ -10,6 +10,7 @@ packages=(
     qt6-base-dev libjpeg-dev
     fonts-liberation2 fonts-dejavu-core
     libx11-dev xvfb xauth xdotool x11-utils
+    weston xwayland qt6-wayland procps
     desktop-file-utils appstream dpkg-dev file
     "$@"
 )
