@@ -9,6 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tamvira.tamvira"));
     TForm1 form;
     form.show();
     application.exec();
