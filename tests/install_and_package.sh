@@ -15,6 +15,9 @@ source=$(realpath "$1")
 close_box=$2
 source "$(dirname "$0")/../scripts/xvfb-session.sh"
 id=org.tamvira.tamvira
+# Lintian leaves files in the temporary folder; here they go with the rest.
+export TMPDIR=$work/tmp
+mkdir "$TMPDIR"
 
 # Both builds take their time stamps from the same moment, as package.sh
 # would for this commit.
