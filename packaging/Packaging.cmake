@@ -107,13 +107,18 @@ foreach(size 16 22 24 32 48 64 128 256 scalable)
     list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION ${folder} ${folder}/apps)
 endforeach()
 # Build time, host and file times from SOURCE_DATE_EPOCH, so that two builds
-# of one commit give the same RPM. No /usr/lib/.build-id links: the Debian
-# package has none, and both list the same files.
+# of one commit give the same RPM. rpmbuild's own passes over the staged files
+# (strip, compress the manual pages) are left out: the install has done both,
+# and files they rewrote would carry the time of the build whenever
+# SOURCE_DATE_EPOCH lies ahead of it (a changelog entry dated later that day).
+# No /usr/lib/.build-id links: the Debian package has none, and both list the
+# same files.
 set(CPACK_RPM_SPEC_MORE_DEFINE
 "%define packager ${TAMVIRA_CONTACT}
 %define use_source_date_epoch_as_buildtime 1
 %define clamp_mtime_to_source_date_epoch 1
 %define _buildhost reproducible
+%define __spec_install_post /bin/true
 %define _build_id_links none")
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/FileTimes.cmake)
 include(CPack)
