@@ -2,16 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package and the RPM twice with ./package.sh, in two copies
 # of the source tree with different file times, and checks that both builds
-# are byte for byte the same. Then checks
-# the packages as Debian and RPM distributions would: lintian, the AppStream
-# validator, desktop-file-validate and rpmlint report nothing new, the two
-# packages hold the same files, the fields and the computed requirements are
-# there, and the packaged program starts under Xvfb and closes.
+# are byte for byte the same. Then checks the packages as Debian and RPM
+# distributions would: lintian, the AppStream validator, desktop-file-validate
+# and rpmlint report nothing new, the two packages hold the same files, the
+# fields and the computed requirements are there, and the packaged program
+# starts under Xvfb and closes.
 # Usage: install_and_package.sh SOURCE-DIR CLOSE-BOX-TOOL
 set -euo pipefail
 # Outputs are read whole into variables before matching: a grep -q that stops
 # early in a pipe would cut its writer off, which pipefail reports as failure.
-source=$(realpath "$1")
+tree=$(realpath "$1")
 close_box=$2
 source "$(dirname "$0")/../scripts/xvfb-session.sh"
 id=org.tamvira.tamvira
@@ -21,10 +21,10 @@ mkdir "$TMPDIR"
 
 # Both builds take their time stamps from the same moment, as package.sh
 # would for this commit.
-if [[ -d $source/.git ]] && git -C "$source" log -1 --format=%ct >/dev/null 2>&1; then
-    SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct)
+if [[ -d $tree/.git ]] && git -C "$tree" log -1 --format=%ct >/dev/null 2>&1; then
+    SOURCE_DATE_EPOCH=$(git -C "$tree" log -1 --format=%ct)
 else
-    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source/packaging/changelog" -S Timestamp)
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$tree/packaging/changelog" -S Timestamp)
 fi
 export SOURCE_DATE_EPOCH
 
@@ -32,7 +32,7 @@ export SOURCE_DATE_EPOCH
 # file times, each built in its own build-package/.
 for copy in one two; do
     mkdir "$work/$copy"
-    for entry in "$source"/* "$source"/.clang-format; do
+    for entry in "$tree"/* "$tree"/.clang-format; do
         if [[ -e $entry && $(basename "$entry") != build* ]]; then
             cp -r "$entry" "$work/$copy/"
         fi
@@ -84,7 +84,7 @@ lintian -i -I -E --pedantic "$deb" >"$work/lintian.log" 2>"$work/lintian.err" ||
 [[ ! -s $work/lintian.log ]] || fail "lintian: $(cat "$work/lintian.log")"
 
 # Rpmlint: nothing but what packaging/rpmlint.toml explains.
-rpmlint -c "$source/packaging/rpmlint.toml" "$rpm" >"$work/rpmlint.log" 2>&1 ||
+rpmlint -c "$tree/packaging/rpmlint.toml" "$rpm" >"$work/rpmlint.log" 2>&1 ||
     fail "rpmlint: $(cat "$work/rpmlint.log")"
 findings=$(grep -E '^tamvira[^ ]*: [EW]: ' "$work/rpmlint.log" || true)
 [[ -z $findings ]] || fail "rpmlint: $findings"
@@ -112,7 +112,7 @@ for size in "${sizes[@]}"; do
     grep -q "PNG image data, $size x $size" <<<"$kind" || fail "the ${size}px icon: $kind"
 done
 # The version and the release date reach the manual pages and the metainfo.
-date=$(dpkg-parsechangelog -l "$source/packaging/changelog" -S Date | date -u -f - +%F)
+date=$(dpkg-parsechangelog -l "$tree/packaging/changelog" -S Date | date -u -f - +%F)
 for page in man1 ru/man1; do
     heading=$(zcat "$stage/usr/share/man/$page/tamvira.1.gz" | grep '^\.TH')
     [[ $heading == ".TH TAMVIRA 1 $date \""*" $version\" \""* ]] || fail "$page heading: $heading"
