@@ -11,6 +11,7 @@ int main(int argc, char *argv[])
 {
     PreferXwaylandInWaylandSession();
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tamvira.tamvira"));
     TForm1 form;
     form.show();
     application.exec();
