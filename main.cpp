@@ -2,13 +2,16 @@
 // The program's entry: the application object, the main window (whose
 // creation puts the first task on the board), and the message loop until the
 // window closes.
+#include "DesktopSession.h"
 #include "Unit1.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    PreferXwaylandInWaylandSession();
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tamvira.tamvira"));
     TForm1 form;
     form.show();
     application.exec();

@@ -23,7 +23,7 @@ render_board() { # width height output dpi
 render_board 544 250 board.jpg 96
 render_board 1088 500 board@2x.jpg 192
 
-for size in 16 32 48 64 128 256; do
+for size in 16 22 24 32 48 64 128 256; do
     rsvg-convert -w "$size" -h "$size" icons/tamvira.svg -o "icons/tamvira-$size.png"
 done
 # The window's own icon sizes as plain RGBA bytes: the program sets them

@@ -24,6 +24,6 @@ chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin /bi
     cd /root/tamvira
     ./test.sh
     ./package.sh
-    apt-get install -y -q ./build-package/tamvira_*.deb
+    apt-get -o DPkg::Lock::Timeout=600 install -y -q ./build-package/tamvira_*.deb
     test -x /usr/bin/tamvira'
 echo "PASS: a fresh Debian 12 in $root ran ./test.sh and installed the package"

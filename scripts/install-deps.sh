@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages that building, running and testing need, and
-# only those that are missing; with nothing missing it does nothing. Packages
-# named on the command line are wanted too (tools a script needs for itself).
+# Installs the Debian packages that building, running, testing and packaging
+# need, and only those that are missing; with nothing missing it does
+# nothing. Packages named on the command line are wanted too (tools a script
+# needs for itself). Where another apt or dpkg holds the lock, it waits.
 set -euo pipefail
 
 packages=(
@@ -10,7 +11,9 @@ packages=(
     qt6-base-dev libjpeg-dev
     fonts-liberation2 fonts-dejavu-core
     libx11-dev libxcb1-dev xvfb xauth xdotool x11-utils openbox
+    weston xwayland qt6-wayland procps
     desktop-file-utils appstream dpkg-dev file
+    lintian rpm rpmlint
     clang libclang-rt-14-dev
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     "$@"
@@ -19,7 +22,12 @@ packages=(
 missing=()
 for package in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    [[ $status == "install ok installed" ]] || missing+=("$package")
+    # A package whose triggers have not run yet is unpacked and configured:
+    # installing it again would not change that.
+    case $status in
+        "install ok installed" | "install ok triggers-pending" | "install ok triggers-awaited") ;;
+        *) missing+=("$package") ;;
+    esac
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
@@ -27,5 +35,20 @@ echo "Installing: ${missing[*]}"
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+lock_wait=600
+apt_options=(-q -o "DPkg::Lock::Timeout=$lock_wait")
+
+# apt-get update does not wait for the package lists' lock as install waits
+# for dpkg's, so it is tried again while another apt holds it.
+waited=0
+until output=$("${sudo[@]}" apt-get "${apt_options[@]}" update 2>&1); do
+    if [[ $output != *"Could not get lock"* || $waited -ge $lock_wait ]]; then
+        echo "$output" >&2
+        exit 1
+    fi
+    [[ $waited -eq 0 ]] && echo "Waiting for another apt to release the package lists"
+    sleep 5
+    waited=$((waited + 5))
+done
+echo "$output"
+"${sudo[@]}" apt-get "${apt_options[@]}" install -y --no-install-recommends "${missing[@]}"

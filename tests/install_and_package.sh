@@ -1,62 +1,145 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the build into a staging folder as a packager would, validates the
-# desktop entry and the AppStream metainfo, makes the Debian package and
-# checks its contents and fields, and starts the staged binary under Xvfb.
-# Usage: install_and_package.sh BUILD-DIR CLOSE-BOX-TOOL
+# Makes the Debian package and the RPM twice with ./package.sh, in two copies
+# of the source tree with different file times, and checks that both builds
+# are byte for byte the same. Then checks the packages as Debian and RPM
+# distributions would: lintian, the AppStream validator, desktop-file-validate
+# and rpmlint report nothing new, the two packages hold the same files, the
+# fields and the computed requirements are there, and the packaged program
+# starts under Xvfb and closes.
+# Usage: install_and_package.sh SOURCE-DIR CLOSE-BOX-TOOL
 set -euo pipefail
 # Outputs are read whole into variables before matching: a grep -q that stops
 # early in a pipe would cut its writer off, which pipefail reports as failure.
-build=$1
+tree=$(realpath "$1")
 close_box=$2
 source "$(dirname "$0")/../scripts/xvfb-session.sh"
-id=org.tamvira.Tamvira
+id=org.tamvira.tamvira
+# Lintian leaves files in the temporary folder; here they go with the rest.
+export TMPDIR=$work/tmp
+mkdir "$TMPDIR"
 
-stage=$work/stage
-DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
+# Both builds take their time stamps from the same moment, as package.sh
+# would for this commit.
+if [[ -d $tree/.git ]] && git -C "$tree" log -1 --format=%ct >/dev/null 2>&1; then
+    SOURCE_DATE_EPOCH=$(git -C "$tree" log -1 --format=%ct)
+else
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$tree/packaging/changelog" -S Timestamp)
+fi
+export SOURCE_DATE_EPOCH
+
+# Two clones of one commit: copies of the source tree, the second with other
+# file times, each built in its own build-package/.
+for copy in one two; do
+    mkdir "$work/$copy"
+    for entry in "$tree"/* "$tree"/.clang-format; do
+        if [[ -e $entry && $(basename "$entry") != build* ]]; then
+            cp -r "$entry" "$work/$copy/"
+        fi
+    done
+done
+find "$work/two" -exec touch -d 2001-02-03T04:05:06 {} +
+for copy in one two; do
+    "$work/$copy/package.sh" >"$work/$copy.log" 2>&1 ||
+        fail "package.sh: $(tail -n 30 "$work/$copy.log")"
+done
+deb=$(find "$work/one/build-package" -maxdepth 1 -name 'tamvira_*.deb')
+rpm=$(find "$work/one/build-package" -maxdepth 1 -name 'tamvira-*.rpm')
+[[ -n $deb && -n $rpm ]] || fail "no package was made: $(tail -n 30 "$work/one.log")"
+for package in "$deb" "$rpm"; do
+    other=$work/two/build-package/$(basename "$package")
+    [[ -f $other ]] || fail "the second build made no $(basename "$package")"
+    difference=$(cmp "$package" "$other" 2>&1) || fail "two builds differ: $difference"
+done
+
+version=$(dpkg-deb -f "$deb" Version)
+[[ $(rpm -qp --qf '%{VERSION}' "$rpm") == "$version" ]] || fail "the RPM's version is not $version"
+
+# The files both packages hold, folders left out.
+deb_files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print substr($6, 2)}' | sort)
+rpm_files=$(rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$rpm" | awk '$1 !~ /^d/ {print $2}' | sort)
+[[ $deb_files == "$rpm_files" ]] ||
+    fail "the packages hold different files: $(diff <(echo "$deb_files") <(echo "$rpm_files"))"
 installed=(
-    usr/bin/tamvira
-    usr/share/applications/$id.desktop
-    usr/share/metainfo/$id.metainfo.xml
-    usr/share/icons/hicolor/scalable/apps/$id.svg
-    usr/share/man/man1/tamvira.1
+    /usr/bin/tamvira
+    /usr/share/applications/$id.desktop
+    /usr/share/metainfo/$id.metainfo.xml
+    /usr/share/icons/hicolor/scalable/apps/$id.svg
+    /usr/share/man/man1/tamvira.1.gz
+    /usr/share/man/ru/man1/tamvira.1.gz
+    /usr/share/doc/tamvira/copyright
+    /usr/share/doc/tamvira/changelog.gz
 )
-for size in 16 32 48 64 128 256; do
-    installed+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+sizes=(16 22 24 32 48 64 128 256)
+for size in "${sizes[@]}"; do
+    installed+=("/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
 for file in "${installed[@]}"; do
-    [[ -s $stage/$file ]] || fail "not installed: /$file"
+    grep -qx "$file" <<<"$deb_files" || fail "$file is not in the packages"
 done
-for size in 16 32 48 64 128 256; do
-    kind=$(file "$stage/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
-    grep -q "PNG image data, $size x $size" <<<"$kind" || fail "the ${size}px icon: $kind"
-done
-desktop-file-validate "$stage/usr/share/applications/$id.desktop" || fail "desktop entry"
-grep -q "^Icon=$id$" "$stage/usr/share/applications/$id.desktop" || fail "desktop icon name"
-appstreamcli validate --no-net "$stage/usr/share/metainfo/$id.metainfo.xml" >"$work/appstream.log" ||
-    fail "metainfo: $(cat "$work/appstream.log")"
 
-cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
-    fail "cpack: $(cat "$work/cpack.log")"
-deb=$(find "$work/package" -maxdepth 1 -name 'tamvira_*.deb' | head -n 1)
-[[ -n $deb ]] || fail "no package was made: $(cat "$work/cpack.log")"
-contents=$(dpkg-deb -c "$deb")
-for file in "${installed[@]}"; do
-    grep -q " \./$file$" <<<"$contents" || fail "/$file is not in the package"
-done
+# Lintian: not one tag, of any level.
+lintian -i -I -E --pedantic "$deb" >"$work/lintian.log" 2>"$work/lintian.err" ||
+    fail "lintian: $(cat "$work/lintian.log" "$work/lintian.err")"
+[[ ! -s $work/lintian.log ]] || fail "lintian: $(cat "$work/lintian.log")"
+
+# Rpmlint: nothing but what packaging/rpmlint.toml explains.
+rpmlint -c "$tree/packaging/rpmlint.toml" "$rpm" >"$work/rpmlint.log" 2>&1 ||
+    fail "rpmlint: $(cat "$work/rpmlint.log")"
+findings=$(grep -E '^tamvira[^ ]*: [EW]: ' "$work/rpmlint.log" || true)
+[[ -z $findings ]] || fail "rpmlint: $findings"
+
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libjpeg62-turbo libc6 fonts-liberation2; do
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
+requires=$(rpm -qpR "$rpm")
+for needed in 'libQt6Widgets\.so\.6' 'libjpeg\.so\.62' 'libc\.so\.6' 'font(liberationserif)'; do
+    grep -q "^$needed" <<<"$requires" || fail "the RPM does not require $needed: $requires"
+done
 [[ $(dpkg-deb -f "$deb" Section) == education ]] || fail "section: $(dpkg-deb -f "$deb" Section)"
-[[ -n $(dpkg-deb -f "$deb" Maintainer) ]] || fail "no maintainer"
+[[ -z $(dpkg-deb -f "$deb" Homepage) ]] || fail "a homepage the project does not own"
 description=$(dpkg-deb -f "$deb" Description)
 grep -q "common fractions" <<<"$description" || fail "no description: $description"
+description=$(rpm -qp --qf '%{DESCRIPTION}' "$rpm")
+grep -q "common fractions" <<<"$description" || fail "no RPM description: $description"
 dpkg --dry-run -i "$deb" >"$work/dpkg.log" 2>&1 || fail "would not install: $(cat "$work/dpkg.log")"
+
+stage=$work/stage
+dpkg-deb -x "$deb" "$stage"
+for size in "${sizes[@]}"; do
+    kind=$(file "$stage/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+    grep -q "PNG image data, $size x $size" <<<"$kind" || fail "the ${size}px icon: $kind"
+done
+# The version and the release date reach the manual pages and the metainfo.
+date=$(dpkg-parsechangelog -l "$tree/packaging/changelog" -S Date | date -u -f - +%F)
+for page in man1 ru/man1; do
+    heading=$(zcat "$stage/usr/share/man/$page/tamvira.1.gz" | grep '^\.TH')
+    [[ $heading == ".TH TAMVIRA 1 $date \""*" $version\" \""* ]] || fail "$page heading: $heading"
+done
+metainfo=$stage/usr/share/metainfo/$id.metainfo.xml
+release=$(grep '<release ' "$metainfo" | head -n 1)
+[[ $release == *"version=\"$version\" date=\"$date\""* ]] || fail "newest release: $release"
+
+# desktop-file-validate 0.26 predates SingleMainWindow (Desktop Entry 1.5):
+# that one complaint is expected, anything else fails.
+entry=$stage/usr/share/applications/$id.desktop
+validation=$(desktop-file-validate "$entry" 2>&1 || true)
+validation=$(grep -v 'key "SingleMainWindow" in group "Desktop Entry", but keys extending' <<<"$validation" || true)
+[[ -z $validation ]] || fail "desktop entry: $validation"
+grep -qx "Icon=$id" "$entry" || fail "desktop icon name"
+grep -qx "SingleMainWindow=true" "$entry" || fail "SingleMainWindow"
+
+# AppStream 0.16 does not know <developer> yet (1.0 does): that info is
+# expected, any other finding fails.
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+    fail "metainfo: $(cat "$work/appstream.log")"
+findings=$(grep -E '^[EWIP]: ' "$work/appstream.log" | grep -vE "^I: $id:[0-9]+: unknown-tag developer$" || true)
+[[ -z $findings ]] || fail "metainfo: $findings"
 
 start_xvfb 1280x1024
 start_program "$stage/usr/bin/tamvira"
-[[ $(xdotool getwindowname "$window") == Тамвира ]] || fail "the staged program's window"
+[[ $(xdotool getwindowname "$window") == Тамвира ]] || fail "the packaged program's window"
 "$close_box" "$window"
 expect_clean_exit "the close box"
-echo "PASS: installed files valid, package $(basename "$deb") complete, staged binary runs"
+echo "PASS: $(basename "$deb") and $(basename "$rpm") reproducible, lint-clean, same files; packaged binary runs"

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs scripts/install-deps.sh against stand-ins for dpkg-query, apt-get and
+# sudo that report package states and lock conflicts as a real system would,
+# and checks what it asks apt to do.
+# Usage: install_deps_test.sh INSTALL-DEPS-SCRIPT
+set -euo pipefail
+script=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+mkdir "$work/bin"
+# dpkg-query: the state written in status/<package>, "install ok installed"
+# for any other package; "unknown" answers as for a package dpkg never saw.
+cat >"$work/bin/dpkg-query" <<EOF
+#!/usr/bin/env bash
+package=\${!#}
+if [[ -f $work/status/\$package ]]; then
+    state=\$(cat "$work/status/\$package")
+    [[ \$state == unknown ]] && exit 1
+    printf '%s' "\$state"
+else
+    printf 'install ok installed'
+fi
+EOF
+# apt-get: logs its arguments; update fails with a held lock as often as
+# lock-failures says, or with the message in update-error.
+cat >"$work/bin/apt-get" <<EOF
+#!/usr/bin/env bash
+echo "\$*" >>"$work/apt.log"
+if [[ " \$* " == *" update "* ]]; then
+    failures=\$(cat "$work/lock-failures" 2>/dev/null || echo 0)
+    if [[ \$failures -gt 0 ]]; then
+        echo \$((failures - 1)) >"$work/lock-failures"
+        echo "E: Could not get lock /var/lib/apt/lists/lock. It is held by process 1 (apt-get)" >&2
+        exit 100
+    fi
+    if [[ -f $work/update-error ]]; then
+        cat "$work/update-error" >&2
+        exit 100
+    fi
+fi
+exit 0
+EOF
+printf '#!/usr/bin/env bash\nexec "$@"\n' >"$work/bin/sudo"
+chmod +x "$work/bin/"*
+
+run() { # expected exit status; runs the script, output in run.log
+    local status=0
+    rm -f "$work/apt.log"
+    PATH=$work/bin:$PATH "$script" first-tool second-tool third-tool >"$work/run.log" 2>&1 ||
+        status=$?
+    [[ $status -eq $1 ]] || fail "exit status $status, not $1: $(cat "$work/run.log")"
+}
+reset() {
+    rm -rf "$work/status" "$work/lock-failures" "$work/update-error"
+    mkdir "$work/status"
+}
+
+# The three tools named on the command line are wanted as well as the list.
+# Installed, or installed with triggers still to run: apt is never called.
+for state in "install ok installed" "install ok triggers-pending" "install ok triggers-awaited"; do
+    reset
+    echo "$state" >"$work/status/first-tool"
+    echo "$state" >"$work/status/second-tool"
+    run 0
+    [[ ! -e $work/apt.log ]] || fail "apt-get ran for \"$state\": $(cat "$work/apt.log")"
+done
+
+# Removed with its configuration kept, half configured, never seen: exactly
+# those are installed, and apt waits for dpkg's lock.
+reset
+echo "deinstall ok config-files" >"$work/status/first-tool"
+echo "install reinstreq half-configured" >"$work/status/second-tool"
+echo unknown >"$work/status/third-tool"
+run 0
+install=$(grep ' install ' "$work/apt.log") || fail "nothing installed: $(cat "$work/apt.log")"
+packages=$(sed 's/.*--no-install-recommends //' <<<"$install")
+[[ $packages == "first-tool second-tool third-tool" ]] || fail "installed \"$packages\""
+grep -q -- '-o DPkg::Lock::Timeout=[1-9]' <<<"$install" || fail "install does not wait for the lock: $install"
+
+# The package lists' lock is held a while: update is tried again.
+reset
+echo unknown >"$work/status/first-tool"
+echo 1 >"$work/lock-failures"
+run 0
+[[ $(grep -c ' update' "$work/apt.log") -eq 2 ]] || fail "update not retried: $(cat "$work/apt.log")"
+grep -q ' install ' "$work/apt.log" || fail "no install after the lock was free"
+
+# Any other failure of update is reported at once, and nothing is installed.
+reset
+echo unknown >"$work/status/first-tool"
+echo "E: Failed to fetch http://deb.debian.org/debian/dists/bookworm/InRelease" >"$work/update-error"
+run 1
+[[ $(grep -c ' update' "$work/apt.log") -eq 1 ]] || fail "update retried after a fetch error"
+! grep -q ' install ' "$work/apt.log" || fail "installed after a failed update"
+grep -q "Failed to fetch" "$work/run.log" || fail "the error was not shown: $(cat "$work/run.log")"
+echo "PASS: install-deps.sh"
