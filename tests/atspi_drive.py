@@ -82,7 +82,7 @@ def drive(program, work, started):
     # the session bus start a launcher of its own.
     import gi
     gi.require_version("Atspi", "2.0")
-    from gi.repository import Atspi
+    from gi.repository import Atspi, GLib
     import pyatspi
 
     errors_path = os.path.join(work, "program.err")
@@ -91,8 +91,13 @@ def drive(program, work, started):
         app_process = subprocess.Popen([program], stderr=errors, env=environment)
     started.append(app_process)
 
+    desktop = pyatspi.Registry.getDesktop(0)
+    # Read every name and child list afresh from the bus, never from a cache
+    # that may predate the program.
+    desktop.set_cache_mask(Atspi.Cache.NONE)
+
     def find_app():
-        desktop = pyatspi.Registry.getDesktop(0)
+        desktop.clear_cache()
         for index in range(desktop.childCount):
             app = desktop.getChildAtIndex(index)
             if app is not None and app.get_process_id() == app_process.pid:
@@ -100,11 +105,31 @@ def drive(program, work, started):
         return None
 
     app = wait_for("the program on the accessibility bus", find_app)
-    # Read every name afresh from the program, never from a cache.
     app.set_cache_mask(Atspi.Cache.NONE)
 
-    def all_of(role):
-        return pyatspi.findAllDescendants(app, lambda node: node.getRole() == role)
+    def descendants(node):
+        # Objects can vanish while the tree is walked (the message box as it
+        # closes): what is gone is skipped.
+        found = []
+        try:
+            children = [node.getChildAtIndex(index) for index in range(node.childCount)]
+        except GLib.Error:
+            return found
+        for child in children:
+            if child is not None:
+                found.append(child)
+                found.extend(descendants(child))
+        return found
+
+    def all_of(role, root=None):
+        matches = []
+        for node in descendants(root or app):
+            try:
+                if node.getRole() == role:
+                    matches.append(node)
+            except GLib.Error:
+                pass
+        return matches
 
     def buttons():
         return {node.name: node for node in all_of(pyatspi.ROLE_PUSH_BUTTON)}
@@ -140,10 +165,13 @@ def drive(program, work, started):
     print(f"task read: {numerators[0]}/{denominators[0]} · {numerators[1]}/{denominators[1]}")
     answer = str(int(numerators[0]) * int(numerators[1]))
 
-    for digit in answer:
-        press(found[f"{digit}, числитель"])
-    wait_for(f"the answer's numerator to read {answer}",
-             lambda: label_value("числитель ответа") == answer)
+    # Key by key, as a listener would, hearing each digit arrive: Qt turns a
+    # press action into a click 100 ms later, and a second press of the same
+    # key within that time into the same click.
+    for typed in range(1, len(answer) + 1):
+        press(found[f"{answer[typed - 1]}, числитель"])
+        wait_for(f"the answer's numerator to read {answer[:typed]}",
+                 lambda typed=typed: label_value("числитель ответа") == answer[:typed])
     press(found["проверка числителя"])
     verdict = wait_for("a verdict on the numerator", lambda: label_value("числитель"))
     if verdict != "верно":
@@ -154,14 +182,17 @@ def drive(program, work, started):
 
     def message_box():
         for dialog in all_of(pyatspi.ROLE_DIALOG) + all_of(pyatspi.ROLE_ALERT):
-            texts = [node.name for node in pyatspi.findAllDescendants(dialog, lambda node: True)]
-            if "Не записан знаменатель" in texts + [dialog.name, dialog.description]:
+            try:
+                texts = [node.name for node in descendants(dialog)]
+                texts += [dialog.name, dialog.description]
+            except GLib.Error:
+                continue
+            if "Не записан знаменатель" in texts:
                 return dialog
         return None
 
     box = wait_for("the message box with 'Не записан знаменатель'", message_box)
-    box_buttons = [node for node in pyatspi.findAllDescendants(
-        box, lambda node: node.getRole() == pyatspi.ROLE_PUSH_BUTTON)]
+    box_buttons = all_of(pyatspi.ROLE_PUSH_BUTTON, box)
     if len(box_buttons) != 1:
         fail(f"the message box has {len(box_buttons)} buttons")
     print(f"message box read: 'Не записан знаменатель', its button '{box_buttons[0].name}'")
