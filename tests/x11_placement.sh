@@ -30,17 +30,17 @@ frame_of() {
 }
 
 # The frame once it has stopped changing (under a window manager, once it is
-# framed): the same answer five times in a row.
+# framed): the same answer for a second, twenty times in a row.
 settled_frame() { # window framed|bare
     local last= now same=0
-    for _ in $(seq 200); do
+    for _ in $(seq 400); do
         if [[ $2 == framed ]] && [[ $(xprop -id "$1" _NET_FRAME_EXTENTS) != *=* ]]; then
             sleep 0.05
             continue
         fi
         now=$(frame_of "$1")
         if [[ $now == "$last" ]]; then
-            ((++same < 5)) || {
+            ((++same < 20)) || {
                 echo "$now"
                 return
             }
@@ -117,7 +117,7 @@ message_box_case() { # manager
         echo "$manager: box frame ${bwidth}x$bheight at $bx,$by, off the window's centre by" \
             "$((dx / 2)),$((dy / 2))"
         ((dx >= -4 && dx <= 4 && dy >= -4 && dy <= 4)) ||
-            fail "$manager: the box is not centred over the window"
+            fail "$manager: the box is not centred over the window's frame at $x,$y ${width}x$height"
         props=$(xprop -id "$box")
         grep -q '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG' <<<"$props" ||
             fail "$manager: the box is no dialog: $props"

@@ -8,6 +8,12 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace {
+
+constexpr int MaxCorrections = 5;
+
+} // namespace
+
 FramePlacer::FramePlacer(QWidget &window) : QObject(&window), window(window)
 {
     window.installEventFilter(this);
@@ -53,12 +59,33 @@ void FramePlacer::place()
         return;
     const QRect available = screen->availableGeometry();
     const QRect centreOver = over.isValid() ? over : available;
-    const QSize frame = window.frameGeometry().size();
-    if (frame == placedFrame && centreOver == placedOver && available == placedAvailable)
+    const QRect frame = window.frameGeometry();
+    const bool changed =
+        frame.size() != placedFrame || centreOver != placedOver || available != placedAvailable;
+    if (changed) {
+        placedFrame = frame.size();
+        placedOver = centreOver;
+        placedAvailable = available;
+        corrections = 0;
+        settled = false;
+    } else if (settled) {
         return;
-    placedFrame = frame;
-    placedOver = centreOver;
-    placedAvailable = available;
+    }
+    const QPoint position = FramePosition(frame.size(), centreOver, available);
+    const QWindow *handle = window.windowHandle();
+    if (frame.topLeft() == position) {
+        // Seen on screen where it belongs: from now on only a new frame size
+        // or screen moves it, not a drag.
+        settled = handle && handle->isExposed();
+        return;
+    }
+    // While the window is being framed, a move can still land where the
+    // toolkit's old idea of the frame put it; it is made again, a few times
+    // at most, so a window manager that insists on its own place wins.
+    if (!changed && ++corrections > MaxCorrections) {
+        settled = true;
+        return;
+    }
     // A top-level widget's position is its frame's top-left corner.
-    window.move(FramePosition(frame, centreOver, available));
+    window.move(position);
 }

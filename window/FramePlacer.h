@@ -4,8 +4,9 @@
 // is known only once a window manager has framed the window (without one the
 // frame is the window itself), so the placer watches the window's show, move
 // and resize events and places it again whenever the frame's size, the area
-// to centre over or the screen's free part changed. A pupil's own drag
-// changes none of these and is left alone.
+// to centre over or the screen's free part changed, and until it has been
+// seen on screen where it belongs. A pupil's own drag changes none of these
+// and is left alone.
 #pragma once
 
 #include <QObject>
@@ -36,4 +37,6 @@ private:
     QSize placedFrame;
     QRect placedOver;
     QRect placedAvailable;
+    int corrections = 0;
+    bool settled = false;
 };
