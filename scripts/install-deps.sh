@@ -11,6 +11,8 @@ packages=(
     fonts-liberation2 fonts-dejavu-core
     libx11-dev xvfb xauth xdotool x11-utils
     desktop-file-utils appstream dpkg-dev file
+    g++-mingw-w64-x86-64-posix mingw-w64-tools nasm nsis icoutils
+    wine wine64 fonts-wine
     "$@"
 )
 
@@ -25,5 +27,5 @@ echo "Installing: ${missing[*]}"
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}"
