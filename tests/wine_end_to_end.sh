@@ -94,21 +94,28 @@ check_entry() { click $(($1 + 8 + 91)) $((180 + 8 + 92)); }
 band=(198 62 350 26)
 words() { "$probe" words "$window" "${band[@]}"; }
 same() { "$probe" same "$window" "${band[@]}" "$1" "$2"; }
-# A window that is mapped but not yet painted reads as black.
-for _ in $(seq 100); do
-    [[ $(words | wc -l) -eq 2 ]] && break
-    sleep 0.1
-done
-[[ $(words | wc -l) -eq 2 ]] || fail "expected two numerators on the board, found: $(words)"
-
+# Waits until the board shows COUNT words and has stopped changing: a window
+# that is mapped but not yet painted reads as black, and a click's repaint
+# may come a moment after it.
+settle() { # count
+    local last= now
+    for _ in $(seq 50); do
+        now=$(words)
+        [[ $(wc -l <<<"$now") -eq $1 && $now == "$last" ]] && return 0
+        last=$now
+        sleep 0.1
+    done
+    fail "expected $1 numbers on the board, found: $now"
+}
+settle 2
 ch1= ch2=
 for candidate in $(seq 20); do
     type_number $numerator_keypad "$candidate"
-    sleep 0.2
-    [[ $(words | wc -l) -eq 3 ]] || fail "typed $candidate, but the board shows: $(words)"
+    settle 3
     same 0 2 && ch1=${ch1:-$candidate}
     same 1 2 && ch2=${ch2:-$candidate}
     clear_entry $numerator_keypad
+    settle 2
     [[ -n $ch1 && -n $ch2 ]] && break
 done
 [[ -n $ch1 && -n $ch2 ]] || fail "could not read the numerators (found '$ch1' and '$ch2')"
