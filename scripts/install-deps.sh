@@ -14,6 +14,8 @@ packages=(
     weston xwayland qt6-wayland procps
     desktop-file-utils appstream dpkg-dev file
     lintian rpm rpmlint
+    g++-mingw-w64-x86-64-posix mingw-w64-tools nasm nsis icoutils
+    wine wine64 fonts-wine
     "$@"
 )
 
