@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureBox.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {}
@@ -13,11 +14,21 @@ void PictureBox::setImage(const QImage &image)
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent *)
+void PictureBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     if (picture.isNull()) {
         painter.fillRect(rect(), Qt::white);
+        return;
+    }
+    const qreal ratio = picture.devicePixelRatio();
+    if (picture.deviceIndependentSize() == QSizeF(size()) && ratio == devicePixelRatioF()) {
+        // One picture pixel to one screen pixel: copy what is exposed, a
+        // rectangle at a time, so nothing is filtered or clipped per pixel.
+        for (const QRect &exposed : event->region())
+            painter.drawImage(exposed, picture,
+                              QRectF(QPointF(exposed.topLeft()) * ratio,
+                                     QSizeF(exposed.size()) * ratio));
         return;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
