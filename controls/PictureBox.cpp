@@ -24,11 +24,15 @@ void PictureBox::paintEvent(QPaintEvent *event)
     const qreal ratio = picture.devicePixelRatio();
     if (picture.deviceIndependentSize() == QSizeF(size()) && ratio == devicePixelRatioF()) {
         // One picture pixel to one screen pixel: copy what is exposed, a
-        // rectangle at a time, so nothing is filtered or clipped per pixel.
-        for (const QRect &exposed : event->region())
+        // rectangle at a time. Clipped to that one rectangle, the copy is a
+        // plain blit; through the whole region, which the keypad frames cut,
+        // Qt would blend it span by span on its pool threads.
+        for (const QRect &exposed : event->region()) {
+            painter.setClipRect(exposed);
             painter.drawImage(exposed, picture,
                               QRectF(QPointF(exposed.topLeft()) * ratio,
                                      QSizeF(exposed.size()) * ratio));
+        }
         return;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
