@@ -46,39 +46,38 @@ export DBUS_SESSION_BUS_ADDRESS
 names=(tamvira bare-qt xmessage kbruch)
 commands=("build-bench/tamvira" "build-bench/bench/bare_window" "xmessage -center tamvira" "kbruch")
 
-# What a cold start has to read again: the programs and their libraries, Qt's
-# plugins, the fonts, fontconfig's configuration and caches, X's locale data.
-arch=$(gcc -print-multiarch)
-cached=()
-for command in "${commands[@]}"; do
-    program=$(command -v "${command%% *}")
-    cached+=("$program")
-    mapfile -t -O "${#cached[@]}" cached < <(ldd "$program" | awk '$3 ~ /^\// { print $3 }')
-done
-for path in /usr/lib/"$arch"/qt6/plugins /usr/lib/"$arch"/qt5/plugins /usr/share/kbruch \
-    /usr/share/fonts /usr/local/share/fonts /etc/fonts /usr/share/fontconfig /var/cache/fontconfig \
-    "${XDG_CACHE_HOME:-$HOME/.cache}/fontconfig" /usr/share/X11/locale; do
-    [[ -e $path ]] && cached+=("$path")
-done
-mapfile -t cached < <(printf '%s\n' "${cached[@]}" | sort -u)
-resident_pages() { vmtouch "${cached[@]}" | awk '/Resident Pages/ { split($3, p, "/"); print p[1], p[2] }'; }
-
-measure() { # table index settle-ms
+measure() { # table index settle-ms [x11time option...]
     # shellcheck disable=SC2086 # the command's words are meant to split
-    build-bench/bench/x11time --settle "$3" -- ${commands[$2]} 2>/dev/null |
+    build-bench/bench/x11time --settle "$3" "${@:4}" -- ${commands[$2]} 2>/dev/null |
         sed -n 's/^map_ms=\([0-9.]*\) paint_ms=\([0-9.]*\) cpu_ms=\([0-9.]*\) peak_kb=\([0-9]*\)$/\1 \2 \3 \4/p' \
             >>"$work/$1-${names[$2]}"
 }
 measure_cold() { # index
     local before after
     before=$(resident_pages)
-    vmtouch -q -e "${cached[@]}"
+    vmtouch -q -e "${cached[@]}" 2>/dev/null
     after=$(resident_pages)
     echo "$before $after" >>"$work/pages-${names[$1]}"
     measure cold "$1" 200
 }
 
-for i in "${!names[@]}"; do measure warm "$i" 1500; : >"$work/warm-${names[$i]}"; done # warm-up
+# The warm-up round also notes every file each program maps.
+for i in "${!names[@]}"; do
+    measure warm "$i" 1500 --maps "$work/mapped"
+    : >"$work/warm-${names[$i]}"
+done
+
+# What a cold start has to read again: every file the programs map (their
+# libraries, Qt's plugins and what those load, fonts, caches), and all of the
+# fonts, fontconfig's configuration and caches and X's locale data.
+cached=()
+while read -r path; do [[ -f $path ]] && cached+=("$path"); done < <(sort -u "$work/mapped")
+for path in /usr/share/fonts /usr/local/share/fonts /etc/fonts /usr/share/fontconfig \
+    /var/cache/fontconfig "${XDG_CACHE_HOME:-$HOME/.cache}/fontconfig" /usr/share/X11/locale; do
+    [[ -e $path ]] && cached+=("$path")
+done
+resident_pages() { vmtouch "${cached[@]}" 2>/dev/null | awk '/Resident Pages/ { split($3, p, "/"); print p[1], p[2] }'; }
+
 for ((round = 1; round <= rounds; ++round)); do
     for i in "${!names[@]}"; do measure warm "$i" 1500; done
 done

@@ -4,8 +4,10 @@
 // damage the X server reports on it), the processor time (user and system,
 // all its threads) the program had used by then, then reads the program's
 // peak resident memory and ends it.
-// Usage: x11time [--settle MS] [--timeout MS] -- PROGRAM [ARGUMENT...]
-// Prints one line: "map_ms=… paint_ms=… cpu_ms=… peak_kb=…".
+// Usage: x11time [--settle MS] [--timeout MS] [--maps FILE] -- PROGRAM [ARGUMENT...]
+// Prints one line: "map_ms=… paint_ms=… cpu_ms=… peak_kb=…". With --maps it
+// also appends the files the program has mapped (its libraries, plugins,
+// fonts and caches) to FILE, one a line.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
@@ -54,6 +56,18 @@ double processorMilliseconds(pid_t pid)
     return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
 }
 
+void appendMappedFiles(pid_t pid, const char *path)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::ofstream out(path, std::ios::app);
+    std::string line;
+    while (std::getline(maps, line)) {
+        const std::size_t file = line.find(" /");
+        if (file != std::string::npos && line.find(" (deleted)") == std::string::npos)
+            out << line.substr(file + 1) << '\n';
+    }
+}
+
 // Waits up to `milliseconds` for X events; false when none came.
 bool waitForEvents(Display *display, int milliseconds)
 {
@@ -81,15 +95,19 @@ int main(int argc, char *argv[])
 {
     int settle = 1000;
     int timeout = 20000;
+    const char *mapsFile = nullptr;
     int first = 1;
     for (; first < argc && std::strcmp(argv[first], "--") != 0; ++first) {
         if (std::strcmp(argv[first], "--settle") == 0 && first + 1 < argc)
             settle = std::atoi(argv[++first]);
         else if (std::strcmp(argv[first], "--timeout") == 0 && first + 1 < argc)
             timeout = std::atoi(argv[++first]);
+        else if (std::strcmp(argv[first], "--maps") == 0 && first + 1 < argc)
+            mapsFile = argv[++first];
     }
     if (first + 1 >= argc) {
-        std::fprintf(stderr, "usage: %s [--settle MS] [--timeout MS] -- PROGRAM [ARGUMENT...]\n",
+        std::fprintf(stderr,
+                     "usage: %s [--settle MS] [--timeout MS] [--maps FILE] -- PROGRAM [ARGUMENT...]\n",
                      argv[0]);
         return 2;
     }
@@ -159,6 +177,8 @@ int main(int argc, char *argv[])
             XNextEvent(display, &event);
         }
     const long peak = peakResidentKilobytes(pid);
+    if (mapsFile)
+        appendMappedFiles(pid, mapsFile);
     endProgram(pid);
     std::printf("map_ms=%.1f paint_ms=%.1f cpu_ms=%.2f peak_kb=%ld\n", mapMs, paintMs, cpuMs,
                 peak);
