@@ -106,9 +106,10 @@ int main(int argc, char *argv[])
             mapsFile = argv[++first];
     }
     if (first + 1 >= argc) {
-        std::fprintf(stderr,
-                     "usage: %s [--settle MS] [--timeout MS] [--maps FILE] -- PROGRAM [ARGUMENT...]\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s [--settle MS] [--timeout MS] [--maps FILE] -- PROGRAM [ARGUMENT...]\n",
+            argv[0]);
         return 2;
     }
 
@@ -180,8 +181,7 @@ int main(int argc, char *argv[])
     if (mapsFile)
         appendMappedFiles(pid, mapsFile);
     endProgram(pid);
-    std::printf("map_ms=%.1f paint_ms=%.1f cpu_ms=%.2f peak_kb=%ld\n", mapMs, paintMs, cpuMs,
-                peak);
+    std::printf("map_ms=%.1f paint_ms=%.1f cpu_ms=%.2f peak_kb=%ld\n", mapMs, paintMs, cpuMs, peak);
     XCloseDisplay(display);
     return 0;
 }

@@ -25,7 +25,7 @@ constexpr std::array LiberationDirectories{
     "/usr/share/fonts/truetype/liberation",  // Debian, fonts-liberation
     "/usr/share/fonts/liberation-serif",     // Fedora
     "/usr/share/fonts/liberation-sans",
-    "/usr/share/fonts/liberation",           // Arch
+    "/usr/share/fonts/liberation", // Arch
 };
 
 bool isPresent(const fs::path &path)
@@ -39,10 +39,17 @@ std::string escaped(const std::string &text)
     std::string result;
     for (const char c : text) {
         switch (c) {
-        case '&': result += "&amp;"; break;
-        case '<': result += "&lt;"; break;
-        case '>': result += "&gt;"; break;
-        default: result += c;
+        case '&':
+            result += "&amp;";
+            break;
+        case '<':
+            result += "&lt;";
+            break;
+        case '>':
+            result += "&gt;";
+            break;
+        default:
+            result += c;
         }
     }
     return result;
@@ -136,11 +143,10 @@ bool SetUpFonts()
     if (xml.empty())
         return false;
     FcConfig *config = FcConfigCreate();
-    const bool built =
-        config &&
-        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(xml.c_str()),
-                                       FcTrue) &&
-        FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
+    const bool built = config &&
+                       FcConfigParseAndLoadFromMemory(
+                           config, reinterpret_cast<const FcChar8 *>(xml.c_str()), FcTrue) &&
+                       FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
     // The current configuration holds its own reference.
     if (config)
         FcConfigDestroy(config);

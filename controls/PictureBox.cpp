@@ -29,9 +29,9 @@ void PictureBox::paintEvent(QPaintEvent *event)
         // Qt would blend it span by span on its pool threads.
         for (const QRect &exposed : event->region()) {
             painter.setClipRect(exposed);
-            painter.drawImage(exposed, picture,
-                              QRectF(QPointF(exposed.topLeft()) * ratio,
-                                     QSizeF(exposed.size()) * ratio));
+            painter.drawImage(
+                exposed, picture,
+                QRectF(QPointF(exposed.topLeft()) * ratio, QSizeF(exposed.size()) * ratio));
         }
         return;
     }

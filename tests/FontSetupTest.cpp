@@ -46,14 +46,17 @@ std::set<FontUse> windowFonts()
     QList<QWidget *> controls = form.findChildren<QWidget *>();
     controls << &form;
     for (const QWidget *control : std::as_const(controls))
-        fonts.insert({control->font().family(), control->font().pixelSize(),
-                      control->font().bold()});
+        fonts.insert(
+            {control->font().family(), control->font().pixelSize(), control->font().bold()});
     return fonts;
 }
 
 QString sampleName(const FontUse &font)
 {
-    return QStringLiteral("%1-%2%3.png").arg(font.family).arg(font.pixels).arg(font.bold ? "b" : "");
+    return QStringLiteral("%1-%2%3.png")
+        .arg(font.family)
+        .arg(font.pixels)
+        .arg(font.bold ? "b" : "");
 }
 
 QImage sampleImage(const FontUse &use)
@@ -123,10 +126,9 @@ QString renderingOf(FcConfig *config, const FontUse &font)
     FcPatternDestroy(pattern);
     if (!match)
         return QStringLiteral("no match");
-    FcObjectSet *objects =
-        FcObjectSetBuild(FC_FILE, FC_INDEX, FC_HINTING, FC_HINT_STYLE, FC_ANTIALIAS, FC_AUTOHINT,
-                         FC_RGBA, FC_LCD_FILTER, FC_EMBEDDED_BITMAP, FC_EMBOLDEN, FC_MATRIX,
-                         FC_PIXEL_SIZE, nullptr);
+    FcObjectSet *objects = FcObjectSetBuild(
+        FC_FILE, FC_INDEX, FC_HINTING, FC_HINT_STYLE, FC_ANTIALIAS, FC_AUTOHINT, FC_RGBA,
+        FC_LCD_FILTER, FC_EMBEDDED_BITMAP, FC_EMBOLDEN, FC_MATRIX, FC_PIXEL_SIZE, nullptr);
     FcPattern *rendering = FcPatternFilter(match, objects);
     FcChar8 *text = FcNameUnparse(rendering);
     const QString description = QString::fromUtf8(reinterpret_cast<const char *>(text));
@@ -200,7 +202,8 @@ void FontSetupTest::fontsRenderAsUnderTheSystem_data()
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
     for (const FontUse &font : windowFonts())
-        QTest::addRow("%s", qPrintable(sampleName(font))) << font.family << font.pixels << font.bold;
+        QTest::addRow("%s", qPrintable(sampleName(font)))
+            << font.family << font.pixels << font.bold;
 }
 
 void FontSetupTest::fontsRenderAsUnderTheSystem()

@@ -3,8 +3,8 @@
 // picture smoothly scaled into the box through the exposed region: the same
 // pixels for every exposure, for pictures of single and double density, on a
 // screen of either density (run once more with QT_SCALE_FACTOR=2).
-#include "JpegDecoder.h"
 #include "PictureBox.h"
+#include "JpegDecoder.h"
 
 #include <QFile>
 #include <QPainter>
@@ -64,7 +64,8 @@ void PictureBoxTest::drawsAsTheSmoothWholePicture_data()
 
     const QRegion whole(QRect(QPoint(), BoxSize));
     // The keypad frames and counters overlap the picture's right and bottom.
-    const QRegion cut = whole.subtracted(QRect(400, 60, 144, 190)).subtracted(QRect(0, 230, 90, 20));
+    const QRegion cut =
+        whole.subtracted(QRect(400, 60, 144, 190)).subtracted(QRect(0, 230, 90, 20));
     QRegion slivers;
     for (int x = 3; x < BoxSize.width(); x += 37)
         slivers += QRect(x, x % 11, 1, 50 + x % 97);
@@ -74,7 +75,8 @@ void PictureBoxTest::drawsAsTheSmoothWholePicture_data()
         for (const int density : {1, 2}) {
             QTest::addRow("%s %dx whole", qPrintable(kind), density) << kind << density << whole;
             QTest::addRow("%s %dx cut", qPrintable(kind), density) << kind << density << cut;
-            QTest::addRow("%s %dx slivers", qPrintable(kind), density) << kind << density << slivers;
+            QTest::addRow("%s %dx slivers", qPrintable(kind), density)
+                << kind << density << slivers;
         }
 }
 
@@ -108,7 +110,8 @@ void PictureBoxTest::drawsAsTheSmoothWholePicture()
         for (int x = 0; x < actual.width(); ++x)
             if (actual.pixel(x, y) != expected.pixel(x, y))
                 QFAIL(qPrintable(QString("differs at %1,%2: %3 instead of %4")
-                                     .arg(x).arg(y)
+                                     .arg(x)
+                                     .arg(y)
                                      .arg(actual.pixel(x, y), 8, 16)
                                      .arg(expected.pixel(x, y), 8, 16)));
     // The exposure was drawn and nothing beside it.
