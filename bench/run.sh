@@ -77,6 +77,13 @@ for path in /usr/share/fonts /usr/local/share/fonts /etc/fonts /usr/share/fontco
     [[ -e $path ]] && cached+=("$path")
 done
 resident_pages() { vmtouch "${cached[@]}" 2>/dev/null | awk '/Resident Pages/ { split($3, p, "/"); print p[1], p[2] }'; }
+# The files that stay most resident: pages that running processes map (Xvfb,
+# the session bus, anything else on the machine) cannot be evicted.
+still_resident() {
+    vmtouch -v "${cached[@]}" 2>/dev/null | awk '
+        /^\// { file = $0; next }
+        /^\r?\[/ { split($NF, p, "/"); if (p[1] > 0) print p[1], file }' | sort -rn | head -n "$1"
+}
 
 for ((round = 1; round <= rounds; ++round)); do
     for i in "${!names[@]}"; do measure warm "$i" 1500; done
@@ -124,6 +131,10 @@ for name in "${names[@]}"; do
         "$(median "$work/pages-$name" 1)" "$(median "$work/pages-$name" 3)" \
         "$(median "$work/pages-$name" 2)"
 done
+echo
+vmtouch -q -e "${cached[@]}" 2>/dev/null
+echo "Still resident right after an eviction (pages, file):"
+still_resident 6 | sed 's/^/    /'
 echo
 echo "| ratio | first paint | CPU at first paint | peak memory | cold first paint | cold CPU |"
 echo "|---|---:|---:|---:|---:|---:|"
