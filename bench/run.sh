@@ -98,7 +98,7 @@ median() { # file column
         if (NR == 0) { print "nan"; exit }
         print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b + 0 == 0) printf "n/a"; else printf "%.2f", a / b }'; }
 declare -A paint cpu memory cold_paint cold_cpu
 echo "Start-up on $(date -u +%F), medians of $rounds interleaved rounds, Xvfb without a window" \
     "manager, one session bus:"
@@ -139,12 +139,12 @@ echo
 echo "| ratio | first paint | CPU at first paint | peak memory | cold first paint | cold CPU |"
 echo "|---|---:|---:|---:|---:|---:|"
 for peer in bare-qt kbruch xmessage; do
-    [[ -n ${paint[$peer]:-} && -n ${paint[tamvira]:-} && -n ${cold_paint[$peer]:-} ]] || continue
+    [[ -n ${paint[$peer]:-} && -n ${paint[tamvira]:-} ]] || continue
     echo "| tamvira / $peer | $(ratio "${paint[tamvira]}" "${paint[$peer]}")" \
         "| $(ratio "${cpu[tamvira]}" "${cpu[$peer]}")" \
         "| $(ratio "${memory[tamvira]}" "${memory[$peer]}")" \
-        "| $(ratio "${cold_paint[tamvira]}" "${cold_paint[$peer]}")" \
-        "| $(ratio "${cold_cpu[tamvira]}" "${cold_cpu[$peer]}") |"
+        "| $(ratio "${cold_paint[tamvira]:-}" "${cold_paint[$peer]:-}")" \
+        "| $(ratio "${cold_cpu[tamvira]:-}" "${cold_cpu[$peer]:-}") |"
 done
 echo
 target() { # what peer our-figure peer-figure limit
