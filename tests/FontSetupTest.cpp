@@ -2,7 +2,8 @@
 // The program's own fontconfig set-up against the system configuration: Qt
 // draws through it, every font the window uses renders with the same file and
 // rendering settings and the same pixels as under the system configuration,
-// and the message box still shows its text. The pixels of the system
+// and the message box still shows its text (also on a twice-as-dense
+// screen, run with QT_SCALE_FACTOR=2). The pixels of the system
 // configuration come from this program run again with FONTCONFIG_FILE set,
 // which leaves the set-up out.
 #include "FontSetup.h"
@@ -65,8 +66,11 @@ QImage sampleImage(const FontUse &use)
     font.setPixelSize(use.pixels);
     font.setBold(use.bold);
     const QFontMetrics metrics(font);
-    QImage image(metrics.horizontalAdvance(Sample) + 8, metrics.height() * 2 + 8,
+    // At the screen's density, as the window draws it.
+    const qreal ratio = qApp->devicePixelRatio();
+    QImage image(QSize(metrics.horizontalAdvance(Sample) + 8, metrics.height() * 2 + 8) * ratio,
                  QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(font);
