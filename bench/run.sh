@@ -47,10 +47,15 @@ names=(tamvira bare-qt xmessage kbruch)
 commands=("build-bench/tamvira" "build-bench/bench/bare_window" "xmessage -center tamvira" "kbruch")
 
 measure() { # table index settle-ms [x11time option...]
+    local line
+    # A start that fails (no window within x11time's time-out) is counted, not fatal.
     # shellcheck disable=SC2086 # the command's words are meant to split
-    build-bench/bench/x11time --settle "$3" "${@:4}" -- ${commands[$2]} 2>/dev/null |
-        sed -n 's/^map_ms=\([0-9.]*\) paint_ms=\([0-9.]*\) cpu_ms=\([0-9.]*\) peak_kb=\([0-9]*\)$/\1 \2 \3 \4/p' \
-            >>"$work/$1-${names[$2]}"
+    if line=$(build-bench/bench/x11time --settle "$3" "${@:4}" -- ${commands[$2]} 2>&1 | tail -n 1) &&
+        [[ $line =~ ^map_ms=([0-9.]+)\ paint_ms=([0-9.]+)\ cpu_ms=([0-9.]+)\ peak_kb=([0-9]+)$ ]]; then
+        echo "${BASH_REMATCH[*]:1}" >>"$work/$1-${names[$2]}"
+    else
+        echo "$line" >>"$work/failed-$1-${names[$2]}"
+    fi
 }
 measure_cold() { # index
     local before after
@@ -127,9 +132,13 @@ for name in "${names[@]}"; do
     [[ -s $file ]] || { echo "| $name | failed | | | | |"; continue; }
     cold_paint[$name]=$(median "$file" 2)
     cold_cpu[$name]=$(median "$file" 3)
-    printf '| %s | %.1f | %.1f | %d | %d | %d |\n' "$name" "${cold_paint[$name]}" "${cold_cpu[$name]}" \
+    printf '| %s | %.1f | %.1f | %.0f | %.0f | %.0f |\n' "$name" "${cold_paint[$name]}" "${cold_cpu[$name]}" \
         "$(median "$work/pages-$name" 1)" "$(median "$work/pages-$name" 3)" \
         "$(median "$work/pages-$name" 2)"
+done
+for file in "$work"/failed-*; do
+    [[ -e $file ]] || continue
+    echo "${file##*/failed-}: $(wc -l <"$file") start(s) failed, last: $(tail -n 1 "$file")"
 done
 echo
 vmtouch -q -e "${cached[@]}" 2>/dev/null
