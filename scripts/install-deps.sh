@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ ninja-build
-    qt6-base-dev libjpeg-dev
+    qt6-base-dev libjpeg-dev libfontconfig-dev
     fonts-liberation2 fonts-dejavu-core
     libx11-dev xvfb xauth xdotool x11-utils
     weston xwayland qt6-wayland procps
