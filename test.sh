@@ -2,13 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and runs every test twice: in a plain
 # build (build/) and under AddressSanitizer and UndefinedBehaviorSanitizer
-# (build-sanitize/); then, where clang is installed, fuzzes the decoder for
-# half a minute (build-fuzz/). Exits non-zero on any failure.
+# (build-sanitize/). Before that it builds the Windows program and installer
+# (build-windows/; the first time also the Windows Qt, which takes minutes),
+# which the plain build's Wine test installs and runs; after it, where clang
+# is installed, it fuzzes the decoder for half a minute (build-fuzz/). Exits
+# non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 source scripts/runtime-dir.sh
 jobs=$(nproc)
+./package.sh windows
 
 for preset in plain sanitize; do
     cmake --preset "$preset" >/dev/null

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Start-up benchmark: first-paint time and peak memory of tamvira beside a
-# bare Qt window (the toolkit's floor), xmessage (the floor of any X client)
-# and kbruch (a KDE fraction-exercise program), all on one private Xvfb with
-# no window manager, in interleaved rounds after a warm-up; then the cost of
-# the Next and digit handlers in-process, and whether memory stays flat over a
-# hundred thousand random clicks.
-# Usage: bench/run.sh [ROUNDS]   (default 7; installs what it needs)
+# Start-up benchmark: first-paint time, processor time at first paint and peak
+# memory of tamvira beside a bare Qt window (the toolkit's floor), xmessage
+# (the floor of any X client) and kbruch (a KDE fraction-exercise program),
+# all on one private Xvfb with no window manager and one private session bus,
+# as on a desktop; in interleaved rounds after a warm-up, once warm and once
+# cold (the programs' and Qt's libraries, the fonts and fontconfig's files
+# evicted from the page cache before every start). Then the cost of the Next
+# and digit handlers in-process, and whether memory stays flat over a hundred
+# thousand random clicks.
+# Usage: bench/run.sh [ROUNDS]   (default 21; installs what it needs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-rounds=${1:-7}
-scripts/install-deps.sh libxdamage-dev kbruch
+rounds=${1:-21}
+scripts/install-deps.sh libxdamage-dev kbruch vmtouch dbus-daemon
 cmake --preset bench >/dev/null
 cmake --build --preset bench >/dev/null
 
@@ -18,58 +21,154 @@ source scripts/xvfb-session.sh
 start_xvfb 1280x1024
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_SCALE_FACTOR
+# Every program as it starts on a plain desktop: no scaling, the system's
+# font configuration.
+unset QT_SCALE_FACTOR FONTCONFIG_FILE FONTCONFIG_PATH
+
+# Without a session bus libdbus would start dbus-launch for every Qt program.
+bus_pid=
+stop_bus() {
+    [[ -n $bus_pid ]] || return 0
+    # Services the bus started for the programs (the accessibility bus) go first.
+    local child
+    for child in $(pgrep -P "$bus_pid" || true); do kill "$child" 2>/dev/null || true; done
+    kill "$bus_pid" 2>/dev/null || true
+    bus_pid=
+}
+trap 'stop_bus; cleanup' EXIT
+{
+    read -r DBUS_SESSION_BUS_ADDRESS
+    read -r bus_pid
+} < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+[[ -n $DBUS_SESSION_BUS_ADDRESS && -n $bus_pid ]] || fail "the session bus did not start"
+export DBUS_SESSION_BUS_ADDRESS
 
 names=(tamvira bare-qt xmessage kbruch)
 commands=("build-bench/tamvira" "build-bench/bench/bare_window" "xmessage -center tamvira" "kbruch")
-measure() { # index
+
+measure() { # table index settle-ms [x11time option...]
+    local line
+    # A start that fails (no window within x11time's time-out) is counted, not fatal.
     # shellcheck disable=SC2086 # the command's words are meant to split
-    build-bench/bench/x11time --settle 1500 -- ${commands[$1]} 2>/dev/null |
-        sed -n 's/^map_ms=\([0-9.]*\) paint_ms=\([0-9.]*\) peak_kb=\([0-9]*\)$/\1 \2 \3/p' \
-            >>"$work/${names[$1]}"
+    if line=$(build-bench/bench/x11time --settle "$3" "${@:4}" -- ${commands[$2]} 2>&1 | tail -n 1) &&
+        [[ $line =~ ^map_ms=([0-9.]+)\ paint_ms=([0-9.]+)\ cpu_ms=([0-9.]+)\ peak_kb=([0-9]+)$ ]]; then
+        echo "${BASH_REMATCH[*]:1}" >>"$work/$1-${names[$2]}"
+    else
+        echo "$line" >>"$work/failed-$1-${names[$2]}"
+    fi
 }
-for i in "${!names[@]}"; do measure "$i"; : >"$work/${names[$i]}"; done # warm-up
-for ((round = 1; round <= rounds; ++round)); do
-    for i in "${!names[@]}"; do measure "$i"; done
+measure_cold() { # index
+    local before after
+    before=$(resident_pages)
+    vmtouch -q -e "${cached[@]}" 2>/dev/null
+    after=$(resident_pages)
+    echo "$before $after" >>"$work/pages-${names[$1]}"
+    measure cold "$1" 200
+}
+
+# The warm-up round also notes every file each program maps.
+for i in "${!names[@]}"; do
+    measure warm "$i" 1500 --maps "$work/mapped"
+    : >"$work/warm-${names[$i]}"
 done
+
+# What a cold start has to read again: every file the programs map (their
+# libraries, Qt's plugins and what those load, fonts, caches), and all of the
+# fonts, fontconfig's configuration and caches and X's locale data.
+cached=()
+while read -r path; do [[ -f $path ]] && cached+=("$path"); done < <(sort -u "$work/mapped")
+for path in /usr/share/fonts /usr/local/share/fonts /etc/fonts /usr/share/fontconfig \
+    /var/cache/fontconfig "${XDG_CACHE_HOME:-$HOME/.cache}/fontconfig" /usr/share/X11/locale; do
+    [[ -e $path ]] && cached+=("$path")
+done
+resident_pages() { vmtouch "${cached[@]}" 2>/dev/null | awk '/Resident Pages/ { split($3, p, "/"); print p[1], p[2] }'; }
+# The files that stay most resident: pages that running processes map (Xvfb,
+# the session bus, anything else on the machine) cannot be evicted.
+still_resident() {
+    vmtouch -v "${cached[@]}" 2>/dev/null | awk '
+        /^\// { file = $0; next }
+        /^\r?\[/ { split($NF, p, "/"); if (p[1] > 0) print p[1], file }' | sort -rn | head -n "$1"
+}
+
+for ((round = 1; round <= rounds; ++round)); do
+    for i in "${!names[@]}"; do measure warm "$i" 1500; done
+done
+for ((round = 1; round <= rounds; ++round)); do
+    for i in "${!names[@]}"; do measure_cold "$i"; done
+done
+stop_bus
 
 median() { # file column
     sort -n -k "$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END {
         if (NR == 0) { print "nan"; exit }
         print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-declare -A paint memory
-echo "Start-up on $(date -u +%F), $rounds rounds, Xvfb without a window manager:"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b + 0 == 0) printf "n/a"; else printf "%.2f", a / b }'; }
+declare -A paint cpu memory cold_paint cold_cpu
+echo "Start-up on $(date -u +%F), medians of $rounds interleaved rounds, Xvfb without a window" \
+    "manager, one session bus:"
 echo
-echo "| program | map (ms) | first paint (ms) | peak memory (MB) |"
-echo "|---|---:|---:|---:|"
+echo "Warm (after a warm-up round):"
+echo
+echo "| program | map (ms) | first paint (ms) | CPU at first paint (ms) | peak memory (MB) |"
+echo "|---|---:|---:|---:|---:|"
 for name in "${names[@]}"; do
-    [[ -s $work/$name ]] || { echo "| $name | failed | | |"; continue; }
-    paint[$name]=$(median "$work/$name" 2)
-    memory[$name]=$(median "$work/$name" 3)
-    printf '| %s | %.1f | %.1f | %.1f |\n' "$name" "$(median "$work/$name" 1)" \
-        "${paint[$name]}" "$(awk -v k="${memory[$name]}" 'BEGIN { print k / 1024 }')"
+    file=$work/warm-$name
+    [[ -s $file ]] || { echo "| $name | failed | | | |"; continue; }
+    paint[$name]=$(median "$file" 2)
+    cpu[$name]=$(median "$file" 3)
+    memory[$name]=$(median "$file" 4)
+    printf '| %s | %.1f | %.1f | %.1f | %.1f |\n' "$name" "$(median "$file" 1)" "${paint[$name]}" \
+        "${cpu[$name]}" "$(awk -v k="${memory[$name]}" 'BEGIN { print k / 1024 }')"
 done
 echo
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-verdict() { awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t) ? "meets" : "MISSES" }'; }
-echo "| ratio | first paint | peak memory |"
-echo "|---|---:|---:|"
+echo "Cold (evicted before every start: ${#cached[@]} files and folders, resident pages of" \
+    "them before and after):"
+echo
+echo "| program | first paint (ms) | CPU at first paint (ms) | resident before | resident after | of pages |"
+echo "|---|---:|---:|---:|---:|---:|"
+for name in "${names[@]}"; do
+    file=$work/cold-$name
+    [[ -s $file ]] || { echo "| $name | failed | | | | |"; continue; }
+    cold_paint[$name]=$(median "$file" 2)
+    cold_cpu[$name]=$(median "$file" 3)
+    printf '| %s | %.1f | %.1f | %.0f | %.0f | %.0f |\n' "$name" "${cold_paint[$name]}" "${cold_cpu[$name]}" \
+        "$(median "$work/pages-$name" 1)" "$(median "$work/pages-$name" 3)" \
+        "$(median "$work/pages-$name" 2)"
+done
+for file in "$work"/failed-*; do
+    [[ -e $file ]] || continue
+    echo "${file##*/failed-}: $(wc -l <"$file") start(s) failed, last: $(tail -n 1 "$file")"
+done
+echo
+vmtouch -q -e "${cached[@]}" 2>/dev/null
+echo "Still resident right after an eviction (pages, file):"
+still_resident 6 | sed 's/^/    /'
+echo
+echo "| ratio | first paint | CPU at first paint | peak memory | cold first paint | cold CPU |"
+echo "|---|---:|---:|---:|---:|---:|"
 for peer in bare-qt kbruch xmessage; do
-    [[ -n ${paint[$peer]:-} ]] || continue
-    echo "| tamvira / $peer | $(ratio "${paint[tamvira]}" "${paint[$peer]}") |" \
-        "$(ratio "${memory[tamvira]}" "${memory[$peer]}") |"
+    [[ -n ${paint[$peer]:-} && -n ${paint[tamvira]:-} ]] || continue
+    echo "| tamvira / $peer | $(ratio "${paint[tamvira]}" "${paint[$peer]}")" \
+        "| $(ratio "${cpu[tamvira]}" "${cpu[$peer]}")" \
+        "| $(ratio "${memory[tamvira]}" "${memory[$peer]}")" \
+        "| $(ratio "${cold_paint[tamvira]:-}" "${cold_paint[$peer]:-}")" \
+        "| $(ratio "${cold_cpu[tamvira]:-}" "${cold_cpu[$peer]:-}") |"
 done
 echo
-for target in "bare-qt 1.25 1.20" "kbruch 0.45 0.40"; do
-    read -r peer time_limit memory_limit <<<"$target"
-    [[ -n ${paint[$peer]:-} ]] || continue
-    time_ratio=$(ratio "${paint[tamvira]}" "${paint[$peer]}")
-    memory_ratio=$(ratio "${memory[tamvira]}" "${memory[$peer]}")
-    echo "Target against $peer: first paint $time_ratio ≤ $time_limit" \
-        "$(verdict "$time_ratio" "$time_limit"), peak memory $memory_ratio ≤ $memory_limit" \
-        "$(verdict "$memory_ratio" "$memory_limit")"
-done
+target() { # what peer our-figure peer-figure limit
+    [[ -n $3 && -n $4 ]] || { echo "Target $1 against $2: not measured"; return; }
+    local r
+    r=$(ratio "$3" "$4")
+    echo "Target $1 against $2: $r ≤ $5 $(awk -v r="$r" -v t="$5" 'BEGIN { print (r <= t) ? "met" : "MISSES" }')"
+}
+target "first paint, warm," bare-qt "${paint[tamvira]:-}" "${paint[bare-qt]:-}" 1.20
+target "first paint, cold," bare-qt "${cold_paint[tamvira]:-}" "${cold_paint[bare-qt]:-}" 1.15
+target "CPU at first paint" bare-qt "${cpu[tamvira]:-}" "${cpu[bare-qt]:-}" 1.20
+target "peak memory" bare-qt "${memory[tamvira]:-}" "${memory[bare-qt]:-}" 1.18
+target "first paint, warm," kbruch "${paint[tamvira]:-}" "${paint[kbruch]:-}" 0.40
+target "first paint, cold," kbruch "${cold_paint[tamvira]:-}" "${cold_paint[kbruch]:-}" 0.40
+target "peak memory" kbruch "${memory[tamvira]:-}" "${memory[kbruch]:-}" 0.35
 
 echo
 echo "Handlers, in-process on the offscreen platform (one click and its repaint):"

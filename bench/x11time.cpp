@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times a program's start on an X server: from its exec to the map of its
 // first top-level window, and to the first paint of that window (the first
-// damage the X server reports on it), then reads the program's peak resident
-// memory and ends it.
-// Usage: x11time [--settle MS] [--timeout MS] -- PROGRAM [ARGUMENT...]
-// Prints one line: "map_ms=… paint_ms=… peak_kb=…".
+// damage the X server reports on it), the processor time (user and system,
+// all its threads) the program had used by then, then reads the program's
+// peak resident memory and ends it.
+// Usage: x11time [--settle MS] [--timeout MS] [--maps FILE] -- PROGRAM [ARGUMENT...]
+// Prints one line: "map_ms=… paint_ms=… cpu_ms=… peak_kb=…". With --maps it
+// also appends the files the program has mapped (its libraries, plugins,
+// fonts and caches) to FILE, one a line.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
@@ -15,6 +18,8 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+
+#include <ctime>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -38,6 +43,29 @@ long peakResidentKilobytes(pid_t pid)
         if (line.rfind("VmHWM:", 0) == 0)
             return std::strtol(line.c_str() + 6, nullptr, 10);
     return -1;
+}
+
+// The process's processor time so far, in nanoseconds of its CPU clock
+// rather than the clock ticks of /proc/PID/stat, which are 10 ms apart.
+double processorMilliseconds(pid_t pid)
+{
+    clockid_t clock = 0;
+    timespec used{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &used) != 0)
+        return -1;
+    return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
+}
+
+void appendMappedFiles(pid_t pid, const char *path)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::ofstream out(path, std::ios::app);
+    std::string line;
+    while (std::getline(maps, line)) {
+        const std::size_t file = line.find(" /");
+        if (file != std::string::npos && line.find(" (deleted)") == std::string::npos)
+            out << line.substr(file + 1) << '\n';
+    }
 }
 
 // Waits up to `milliseconds` for X events; false when none came.
@@ -67,16 +95,21 @@ int main(int argc, char *argv[])
 {
     int settle = 1000;
     int timeout = 20000;
+    const char *mapsFile = nullptr;
     int first = 1;
     for (; first < argc && std::strcmp(argv[first], "--") != 0; ++first) {
         if (std::strcmp(argv[first], "--settle") == 0 && first + 1 < argc)
             settle = std::atoi(argv[++first]);
         else if (std::strcmp(argv[first], "--timeout") == 0 && first + 1 < argc)
             timeout = std::atoi(argv[++first]);
+        else if (std::strcmp(argv[first], "--maps") == 0 && first + 1 < argc)
+            mapsFile = argv[++first];
     }
     if (first + 1 >= argc) {
-        std::fprintf(stderr, "usage: %s [--settle MS] [--timeout MS] -- PROGRAM [ARGUMENT...]\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s [--settle MS] [--timeout MS] [--maps FILE] -- PROGRAM [ARGUMENT...]\n",
+            argv[0]);
         return 2;
     }
 
@@ -107,6 +140,7 @@ int main(int argc, char *argv[])
     Window mapped = None;
     double mapMs = -1;
     double paintMs = -1;
+    double cpuMs = -1;
     while (paintMs < 0 && millisecondsSince(start) < timeout) {
         if (!waitForEvents(display, 50))
             continue;
@@ -123,8 +157,10 @@ int main(int argc, char *argv[])
             mapMs = millisecondsSince(start);
         } else if (event.type == damageEvent + XDamageNotify) {
             const auto &damage = reinterpret_cast<const XDamageNotifyEvent &>(event);
-            if (damage.drawable == mapped && mapMs >= 0)
+            if (damage.drawable == mapped && mapMs >= 0) {
                 paintMs = millisecondsSince(start);
+                cpuMs = processorMilliseconds(pid);
+            }
             XDamageSubtract(display, damage.damage, None, None);
         }
     }
@@ -142,8 +178,10 @@ int main(int argc, char *argv[])
             XNextEvent(display, &event);
         }
     const long peak = peakResidentKilobytes(pid);
+    if (mapsFile)
+        appendMappedFiles(pid, mapsFile);
     endProgram(pid);
-    std::printf("map_ms=%.1f paint_ms=%.1f peak_kb=%ld\n", mapMs, paintMs, peak);
+    std::printf("map_ms=%.1f paint_ms=%.1f cpu_ms=%.2f peak_kb=%ld\n", mapMs, paintMs, cpuMs, peak);
     XCloseDisplay(display);
     return 0;
 }

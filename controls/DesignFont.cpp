@@ -9,6 +9,16 @@
 
 namespace {
 
+#ifdef Q_OS_WIN
+
+// Windows has the designed fonts themselves.
+QString familyFor(const char *design)
+{
+    return QString::fromLatin1(design);
+}
+
+#else
+
 struct Twin
 {
     const char *design;
@@ -33,6 +43,8 @@ QString familyFor(const char *design)
     }
     return QString::fromLatin1(design);
 }
+
+#endif
 
 } // namespace
 

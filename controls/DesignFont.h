@@ -6,6 +6,7 @@
 // own name spares fontconfig an alias and fallback search for every font the
 // window uses, the largest part of its start-up; where a twin is missing, the
 // design name is asked for and fontconfig finds the closest font it has.
+// On Windows the designed fonts are asked for by their own names.
 #pragma once
 
 #include <QFont>

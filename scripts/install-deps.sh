@@ -8,12 +8,14 @@ set -euo pipefail
 
 packages=(
     cmake g++ ninja-build
-    qt6-base-dev libjpeg-dev
+    qt6-base-dev libjpeg-dev libfontconfig-dev
     fonts-liberation2 fonts-dejavu-core
     libx11-dev libxcb1-dev xvfb xauth xdotool x11-utils openbox
     weston xwayland qt6-wayland procps
     desktop-file-utils appstream dpkg-dev file
     lintian rpm rpmlint
+    g++-mingw-w64-x86-64-posix mingw-w64-tools nasm nsis icoutils
+    wine wine64 fonts-wine
     clang libclang-rt-14-dev
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     "$@"

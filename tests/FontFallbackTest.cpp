@@ -3,6 +3,7 @@
 // setting that hides the Liberation fonts and their metric twins): it still
 // opens, every bar fits its numbers as measured in the fonts that resolve,
 // and the task row stays clear of the keypads, the counters and the buttons.
+#include "FontSetup.h"
 #include "WindowDriver.h"
 
 #include <QFontInfo>
@@ -13,10 +14,18 @@ class FontFallbackTest : public QObject
     Q_OBJECT
 
 private slots:
+    void programKeepsThisSetting();
     void designedFontsAreHidden();
     void rowKeepsItsRulesAndItsPlace_data();
     void rowKeepsItsRulesAndItsPlace();
 };
+
+void FontFallbackTest::programKeepsThisSetting()
+{
+    // The program sets up fonts of its own only where no file is named.
+    QVERIFY(qEnvironmentVariableIsSet("FONTCONFIG_FILE"));
+    QCOMPARE(OwnFontConfiguration(), std::string());
+}
 
 void FontFallbackTest::designedFontsAreHidden()
 {
