@@ -21,6 +21,10 @@ source "$(dirname "$0")/../scripts/xvfb-session.sh"
 
 wine=/usr/lib/wine/wine64
 export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The wine server keeps its socket folder in TMPDIR: inside the test's own
+# folder, it goes with it.
+export TMPDIR=$work/tmp
+mkdir "$TMPDIR"
 # The prefix's wine server and everything it runs end before the prefix goes.
 stop_wine() {
     /usr/lib/wine/wineserver64 -k 2>/dev/null || true
