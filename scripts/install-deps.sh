@@ -2,15 +2,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running, testing and packaging
 # need, and only those that are missing; with nothing missing it does
-# nothing. Packages named on the command line are wanted too (tools a script
+# nothing. With --program, only what building and starting the program needs. Packages named on the command line are wanted too (tools a script
 # needs for itself). Where another apt or dpkg holds the lock, it waits.
 set -euo pipefail
 
-packages=(
+# What building and starting the program needs (./run.sh asks for these
+# alone with --program), then what the tests, the packages and the Windows
+# build need besides.
+program=(
     cmake g++ ninja-build
-    qt6-base-dev libjpeg-dev libfontconfig-dev
-    fonts-liberation2 fonts-dejavu-core
-    libx11-dev libxcb1-dev xvfb xauth xdotool x11-utils openbox
+    qt6-base-dev libjpeg-dev libfontconfig-dev libx11-dev libxcb1-dev
+    fonts-liberation2
+)
+everything=(
+    fonts-dejavu-core
+    xvfb xauth xdotool x11-utils openbox
     weston xwayland qt6-wayland procps
     desktop-file-utils appstream dpkg-dev file
     lintian rpm rpmlint
@@ -18,8 +24,12 @@ packages=(
     wine wine64 fonts-wine
     clang libclang-rt-14-dev
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-    "$@"
 )
+if [[ ${1:-} == --program ]]; then
+    shift
+    everything=()
+fi
+packages=("${program[@]}" "${everything[@]}" "$@")
 
 missing=()
 for package in "${packages[@]}"; do
