@@ -57,6 +57,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/x-search.sh"
 
 # Sets socket and display (Xwayland's); the output is WIDTH x HEIGHT logical
 # pixels at SCALE device pixels each.

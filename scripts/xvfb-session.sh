@@ -14,6 +14,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/x-search.sh"
 
 start_xvfb() { # screen geometry, e.g. 1280x1024
     # -noreset: a server whose last client leaves resets, and refuses new
@@ -32,10 +33,15 @@ start_xvfb() { # screen geometry, e.g. 1280x1024
 }
 
 start_openbox() { # a window manager that frames windows, on the running Xvfb
-    openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$work/openbox.log" 2>&1 &
+    # Openbox announces itself before it has finished starting, and a window
+    # mapped in between is never managed: it stays unmapped. The command it
+    # runs once started says when a window can come.
+    openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml \
+        --startup "touch $work/openbox-started" >"$work/openbox.log" 2>&1 &
     wm_pid=$!
-    for _ in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+    for _ in $(seq 400); do
+        [[ -e $work/openbox-started ]] && return
+        kill -0 "$wm_pid" 2>/dev/null || break
         sleep 0.05
     done
     fail "openbox did not start: $(cat "$work/openbox.log")"
@@ -45,8 +51,12 @@ start_program() { # program; sets window to its main window's id
     "$1" 2>"$work/program.log" &
     app_pid=$!
     local windows
-    windows=$(timeout 20 xdotool search --sync --onlyvisible --name '^Тамвира$') ||
-        fail "no window appeared: $(cat "$work/program.log")"
+    windows=$(wait_for_windows 20 --onlyvisible --name '^Тамвира$') || {
+        local state=running
+        kill -0 "$app_pid" 2>/dev/null || state=ended
+        fail "no window appeared (the program has $state): $(cat "$work/program.log")" \
+            "$(xwininfo -root -tree 2>&1 | head -n 60)"
+    }
     window=${windows%%$'\n'*}
 }
 

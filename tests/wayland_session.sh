@@ -34,7 +34,7 @@ shot() { # prints what window_in_shot finds in a fresh screenshot
 # The program's own choice: X11 through Xwayland.
 env -u QT_QPA_PLATFORM "${session[@]}" "$program" 2>"$work/program.log" &
 app_pid=$!
-DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name '^Тамвира$' >/dev/null ||
+DISPLAY=$display wait_for_windows 20 --onlyvisible --name '^Тамвира$' >/dev/null ||
     fail "no X window appeared on Xwayland: $(head -c 2000 "$work/program.log")"
 ! grep -aq 'wl_display@1\.' "$work/program.log" ||
     fail "the program talks to the compositor itself instead of through Xwayland"
@@ -75,7 +75,7 @@ for _ in $(seq 200); do
 done
 grep -aq 'xdg_toplevel@[0-9]*\.set_title("Тамвира")' "$work/native.log" ||
     fail "no Wayland window with the title: $(head -c 2000 "$work/native.log")"
-! DISPLAY=$display xdotool search --name '^Тамвира$' >/dev/null ||
+! DISPLAY=$display find_windows --name '^Тамвира$' >/dev/null ||
     fail "with QT_QPA_PLATFORM=wayland the program still made an X window"
 stop_program
 echo "PASS: Xwayland chosen in a Wayland session, window 705x359 in the middle; native Wayland on request"

@@ -64,7 +64,7 @@ done
 
 "$wine" 'C:\Program Files\Tamvira\tamvira.exe' 2>"$work/program.log" &
 app_pid=$!
-windows=$(timeout 60 xdotool search --sync --onlyvisible --name '^Тамвира$') ||
+windows=$(wait_for_windows 60 --onlyvisible --name '^Тамвира$') ||
     fail "no window appeared: $(cat "$work/program.log")"
 window=${windows%%$'\n'*}
 geometry=$(xdotool getwindowgeometry "$window")
@@ -135,16 +135,16 @@ red=$("$probe" count "$window" "${verdict[@]}" ff0000)
     fail "$ch1 × $ch2 = $((ch1 * ch2)) not judged correct (green $green, red $red pixels)"
 
 check_entry $denominator_keypad
-boxes=$(timeout 20 xdotool search --sync --onlyvisible --name '^tamvira$') ||
+boxes=$(wait_for_windows 20 --onlyvisible --name '^tamvira$') ||
     fail "no message box for the empty denominator"
 box=${boxes%%$'\n'*}
 # xdotool warns that Xvfb without a window manager has the pointer root focused.
 xdotool key --window "$box" Return 2>/dev/null
 for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^tamvira$' >/dev/null || break
+    find_windows --onlyvisible --name '^tamvira$' >/dev/null || break
     sleep 0.1
 done
-xdotool search --onlyvisible --name '^tamvira$' >/dev/null && fail "Return did not close the message box"
+find_windows --onlyvisible --name '^tamvira$' >/dev/null && fail "Return did not close the message box"
 
 # "Закрыть" lies at 566,259 in the group box.
 click 624 282

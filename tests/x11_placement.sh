@@ -107,7 +107,7 @@ message_box_case() { # manager
         xdotool mousemove --window "$window" 368 280 click 1
         box=
         for _ in $(seq 200); do
-            box=$(xdotool search --onlyvisible --pid "$app_pid" | grep -vx "$window" || true)
+            box=$(find_windows --onlyvisible --pid "$app_pid" | grep -vx "$window" || true)
             [[ -n $box ]] && break
             sleep 0.05
         done
@@ -132,10 +132,10 @@ message_box_case() { # manager
         fi
         "$close_box" "$box"
         for _ in $(seq 200); do
-            xdotool search --onlyvisible --pid "$app_pid" | grep -qvx "$window" || break
+            find_windows --onlyvisible --pid "$app_pid" | grep -qvx "$window" || break
             sleep 0.05
         done
-        xdotool search --onlyvisible --pid "$app_pid" | grep -qvx "$window" &&
+        find_windows --onlyvisible --pid "$app_pid" | grep -qvx "$window" &&
             fail "$manager: the box stayed open"
         "$close_box" "$window"
         expect_clean_exit "the close box"

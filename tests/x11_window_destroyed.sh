@@ -19,10 +19,10 @@ destroy_case() { # manager with-box|without-box
             # "проверка" on the numerator keypad, with nothing typed.
             xdotool mousemove --window "$window" 368 280 click 1
             for _ in $(seq 200); do
-                xdotool search --onlyvisible --pid "$app_pid" | grep -qvx "$window" && break
+                find_windows --onlyvisible --pid "$app_pid" | grep -qvx "$window" && break
                 sleep 0.05
             done
-            xdotool search --onlyvisible --pid "$app_pid" | grep -qvx "$window" ||
+            find_windows --onlyvisible --pid "$app_pid" | grep -qvx "$window" ||
                 fail "no message box appeared"
         fi
         xdotool windowclose "$window"

@@ -3,28 +3,68 @@
 
 #include "ScreenPlacement.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
+#if defined(Q_OS_UNIX)
+#include <xcb/xcb.h>
+#endif
+
 namespace {
 
 constexpr int MaxCorrections = 5;
+
+// The widget's idea of its frame is renewed only when it moves or is
+// resized; the native window's is read afresh from the window manager.
+QRect currentFrame(const QWidget &widget)
+{
+    const QWindow *handle = widget.windowHandle();
+    return handle ? handle->frameGeometry() : widget.frameGeometry();
+}
 
 } // namespace
 
 FramePlacer::FramePlacer(QWidget &window) : QObject(&window), window(window)
 {
     window.installEventFilter(this);
+    QCoreApplication::instance()->installNativeEventFilter(this);
     place();
 }
 
 FramePlacer::FramePlacer(QWidget &window, const QWidget &over)
-    : window(window), over(over.frameGeometry())
+    : window(window), over(currentFrame(over))
 {
     window.installEventFilter(this);
+    QCoreApplication::instance()->installNativeEventFilter(this);
     place();
+}
+
+FramePlacer::~FramePlacer()
+{
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool FramePlacer::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+#if defined(Q_OS_UNIX)
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto *notify = static_cast<const xcb_property_notify_event_t *>(message);
+    // The toolkit reads the new extents only after it has seen this event,
+    // so the frame is measured once the event has been handled.
+    if (window.internalWinId() != 0 && notify->window == window.internalWinId())
+        QMetaObject::invokeMethod(this, &FramePlacer::place, Qt::QueuedConnection);
+#else
+    Q_UNUSED(eventType);
+    Q_UNUSED(message);
+#endif
+    return false;
 }
 
 bool FramePlacer::eventFilter(QObject *watched, QEvent *event)
@@ -59,7 +99,7 @@ void FramePlacer::place()
         return;
     const QRect available = screen->availableGeometry();
     const QRect centreOver = over.isValid() ? over : available;
-    const QRect frame = window.frameGeometry();
+    const QRect frame = currentFrame(window);
     const bool changed =
         frame.size() != placedFrame || centreOver != placedOver || available != placedAvailable;
     if (changed) {
@@ -72,7 +112,7 @@ void FramePlacer::place()
         return;
     }
     const QPoint position = FramePosition(frame.size(), centreOver, available);
-    const QWindow *handle = window.windowHandle();
+    QWindow *handle = window.windowHandle();
     if (frame.topLeft() == position) {
         // Seen on screen where it belongs: from now on only a new frame size
         // or screen moves it, not a drag.
@@ -86,6 +126,10 @@ void FramePlacer::place()
         settled = true;
         return;
     }
-    // A top-level widget's position is its frame's top-left corner.
-    window.move(position);
+    // Asked for by its frame, the window manager puts the frame's corner
+    // there itself (north-west gravity), whatever extents it has announced.
+    if (handle)
+        handle->setFramePosition(position);
+    else
+        window.move(position);
 }

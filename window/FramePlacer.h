@@ -6,16 +6,19 @@
 // and resize events and places it again whenever the frame's size, the area
 // to centre over or the screen's free part changed, and until it has been
 // seen on screen where it belongs. A pupil's own drag changes none of these
-// and is left alone.
+// and is left alone. Under X11 the frame's extents come as a property of the
+// window, often after its last move, resize and expose, and the toolkit turns
+// that into no event: the placer looks again after each property change.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QRect>
 #include <QSize>
 
 class QWidget;
 
-class FramePlacer : public QObject
+class FramePlacer : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 
@@ -25,6 +28,9 @@ public:
     // Centres `window` over where `over` is now; for a dialog that lives no
     // longer than the placer.
     FramePlacer(QWidget &window, const QWidget &over);
+    ~FramePlacer() override;
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
