@@ -6,7 +6,13 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
+
+// The room a fitted text keeps from each side, so its ink stays clear of a
+// frame drawn around the label, as a short number's does.
+constexpr int FitMargin = 4;
 
 QAccessibleInterface *accessibleLabel(const QString &className, QObject *object)
 {
@@ -44,6 +50,12 @@ void AutoSizeLabel::setAutoSize(bool on)
 void AutoSizeLabel::setAlignment(Qt::Alignment alignment)
 {
     horizontalAlignment = alignment & Qt::AlignHorizontal_Mask;
+    update();
+}
+
+void AutoSizeLabel::setFitsText(bool on)
+{
+    fitting = on;
     update();
 }
 
@@ -102,7 +114,34 @@ void AutoSizeLabel::paintEvent(QPaintEvent *)
     if (caption.isEmpty())
         return;
     painter.setPen(color);
+    if (fitting && fontMetrics().horizontalAdvance(caption) > width() - 2 * FitMargin) {
+        drawFitted(painter);
+        return;
+    }
     painter.drawText(rect(), int(horizontalAlignment | Qt::AlignTop | Qt::TextSingleLine), caption);
+}
+
+// The largest whole pixel size at which the text fits, placed so that the
+// middle of its ink lies where the middle of the ink in the label's own font
+// would: a counter that outgrows its frame shrinks about its centre.
+void AutoSizeLabel::drawFitted(QPainter &painter) const
+{
+    const QFontMetricsF own(font());
+    const qreal room = width() - 2 * FitMargin;
+    QFont smaller = font();
+    int pixels =
+        int(std::floor(QFontInfo(font()).pixelSize() * room / own.horizontalAdvance(caption)));
+    for (; pixels > 1; --pixels) {
+        smaller.setPixelSize(pixels);
+        if (QFontMetricsF(smaller).horizontalAdvance(caption) <= room)
+            break;
+    }
+    const QFontMetricsF fitted(smaller);
+    const qreal ownMiddle = own.ascent() + own.tightBoundingRect(caption).center().y();
+    const qreal baseline = ownMiddle - fitted.tightBoundingRect(caption).center().y();
+    const qreal left = (width() - fitted.horizontalAdvance(caption)) / 2;
+    painter.setFont(smaller);
+    painter.drawText(QPointF(left, baseline), caption);
 }
 
 void AutoSizeLabel::changeEvent(QEvent *event)

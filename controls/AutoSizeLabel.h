@@ -2,13 +2,17 @@
 // A single-line text label that can size itself to its text. With auto-size on
 // it takes the natural width and height of its text in its font (a right-aligned
 // label keeps its right edge and grows to the left); with it off it keeps its
-// size and draws the text aligned inside it. It paints only its characters
+// size and draws the text aligned inside it; asked to fit, it draws a text too
+// wide for it in a font just small enough, centred on where the text in its
+// own font would be. It paints only its characters
 // unless given a background, so the board shows around the numbers. Screen
 // readers see it as static text, its name the spoken prefix and the text.
 #pragma once
 
 #include <QColor>
 #include <QWidget>
+
+class QPainter;
 
 class AutoSizeLabel : public QWidget
 {
@@ -25,6 +29,9 @@ public:
 
     Qt::Alignment alignment() const { return horizontalAlignment; }
     void setAlignment(Qt::Alignment alignment);
+
+    bool fitsText() const { return fitting; }
+    void setFitsText(bool on);
 
     QColor textColor() const { return color; }
     void setTextColor(const QColor &color);
@@ -43,11 +50,13 @@ protected:
 
 private:
     void fitToText();
+    void drawFitted(QPainter &painter) const;
     void updateSpokenName();
 
     QString caption;
     QString spokenPrefix;
     bool autoSizing = false;
+    bool fitting = false;
     Qt::Alignment horizontalAlignment = Qt::AlignLeft;
     QColor color = Qt::black;
     QColor background;

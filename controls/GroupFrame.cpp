@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GroupFrame.h"
 
+#include "PixelGrid.h"
+
 #include <QPainter>
 
 namespace {
@@ -10,21 +12,18 @@ const QColor Shadow{160, 160, 160};
 const QColor Highlight{255, 255, 255};
 } // namespace
 
-GroupFrame::GroupFrame(QWidget *parent) : QGroupBox(parent)
-{
-    setAutoFillBackground(true);
-}
+GroupFrame::GroupFrame(QWidget *parent) : QGroupBox(parent) { setAutoFillBackground(true); }
 
 void GroupFrame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
     const int frameTop = metrics.height() / 2;
-    const QRect frame = rect().adjusted(0, frameTop, -2, -2);
-    painter.setPen(Shadow);
-    painter.drawRect(frame);
-    painter.setPen(Highlight);
-    painter.drawRect(frame.translated(1, 1));
+    // The etched frame: a shadow line with a highlight line one pixel below
+    // and to the right of it.
+    const PixelGrid grid(painter, rect().adjusted(0, frameTop, 0, 0), rect());
+    grid.fillOutline(painter, 0, 0, -2, -2, Shadow);
+    grid.fillOutline(painter, 1, 1, -1, -1, Highlight);
 
     if (title().isEmpty())
         return;

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Shape.h"
 
+#include "PixelGrid.h"
+
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 Shape::Shape(QWidget *parent) : QWidget(parent) {}
 
@@ -27,11 +30,19 @@ void Shape::paintEvent(QPaintEvent *)
             painter.fillRect(inside, fill);
         return;
     }
-    painter.setPen(outline);
-    painter.setBrush(fill);
-    const QRect outlineRect = rect().adjusted(0, 0, -1, -1);
-    painter.setRenderHint(QPainter::Antialiasing);
+    // The frame's line is one band of whole device pixels on the shape's
+    // edge at any scale; it is stroked in the widget's own coordinates so
+    // that its curves are flattened as they always were.
+    const PixelGrid grid(painter, rect());
+    const qreal scale =
+        std::hypot(painter.deviceTransform().m11(), painter.deviceTransform().m12());
+    const qreal half = grid.band() / 2.0;
+    const QRectF deviceOutline = QRectF(grid.device()).adjusted(half, half, -half, -half);
+    const QRectF outlineRect = painter.deviceTransform().inverted().mapRect(deviceOutline);
     // Corners a quarter of the shorter side across, as a rounded frame is usually drawn.
     const qreal radius = std::min(width(), height()) / 8.0;
-    painter.drawRoundedRect(QRectF(outlineRect).translated(0.5, 0.5), radius, radius);
+    painter.setPen(QPen(outline, grid.band() / scale));
+    painter.setBrush(fill);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawRoundedRect(outlineRect, radius, radius);
 }

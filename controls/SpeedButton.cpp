@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpeedButton.h"
 
+#include "PixelGrid.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -22,7 +24,7 @@ SpeedButton::SpeedButton(QWidget *parent) : QPushButton(parent)
 void SpeedButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QRect frame = rect().adjusted(0, 0, -1, -1);
+    const PixelGrid grid(painter, rect());
     if (isDown()) {
         painter.fillRect(rect(), PressedFace);
     } else {
@@ -31,13 +33,14 @@ void SpeedButton::paintEvent(QPaintEvent *)
         face.setColorAt(1, FaceBottom);
         painter.fillRect(rect(), face);
     }
-    painter.setPen(Border);
-    painter.drawRect(frame);
+    grid.fillOutline(painter, 0, 0, -1, -1, Border);
     if (!isDown()) {
-        painter.setPen(Highlight);
-        painter.drawLine(1, 1, width() - 2, 1);
-        painter.drawLine(1, 1, 1, height() - 2);
+        grid.fill(painter, grid.span(1, 1, -2, 1), Highlight);
+        grid.fill(painter, grid.span(1, 1, 1, -2), Highlight);
     }
+    // A long text's descenders stop at the outline, which on some scales
+    // they would otherwise cross.
+    painter.setClipRect(grid.logical(grid.span(1, 1, -2, -2)));
     painter.setPen(palette().color(QPalette::ButtonText));
     // A pressed key's text moves with it, as on a real key.
     const QRect textArea = isDown() ? rect().translated(1, 1) : rect();

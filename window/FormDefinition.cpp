@@ -17,7 +17,8 @@ namespace {
 using Form = TForm1Controls;
 using Handler = void (TForm1::*)();
 
-enum class Sizing { Fixed, Natural };
+// Fitted: fixed, and a text too wide for the label is drawn smaller.
+enum class Sizing { Fixed, Natural, Fitted };
 enum class Align { Left, Centre, Right };
 enum class Fill { Transparent, White };
 // A shape's look: a black 1-pixel outline (so a 2-pixel-high one is a solid
@@ -71,6 +72,7 @@ void applyLook(AutoSizeLabel *label, const ControlDef &def)
     label->setAlignment(def.align == Align::Centre  ? Qt::AlignHCenter
                         : def.align == Align::Right ? Qt::AlignRight
                                                     : Qt::AlignLeft);
+    label->setFitsText(def.sizing == Sizing::Fitted);
     // Last, so a right-aligned label fits its text by keeping its right edge.
     label->setAutoSize(def.sizing == Sizing::Natural);
 }
@@ -131,6 +133,7 @@ constexpr auto Group = &Form::GroupBox1;
 constexpr auto None = Outline::None;
 constexpr auto Fixed = Sizing::Fixed;
 constexpr auto Natural = Sizing::Natural;
+constexpr auto Fitted = Sizing::Fitted;
 constexpr auto Left = Align::Left;
 constexpr auto Centre = Align::Centre;
 constexpr auto Right = Align::Right;
@@ -147,7 +150,7 @@ constexpr std::array Controls{
     ControlDef{CONTROL(Lbl_ch1),      Group,  190, 48,  48,  57,  "12",          Serif48,               None,               Fixed,   Centre, Clear, "числитель первой дроби",                       nullptr},
     ControlDef{CONTROL(Btn_dal),      Group,  566, 189, 100, 30,  "Далее",       Sans19,                None,               Fixed,   Left,   Clear, "Далее: следующее задание",                     &TForm1::Btn_dalClick},
     ControlDef{CONTROL(SpeedButton3), Group,  566, 259, 100, 30,  "Закрыть",     Sans19,                None,               Fixed,   Left,   Clear, "Закрыть программу",                            &TForm1::SpeedButton3Click},
-    ControlDef{CONTROL(Lbl_osh),      Group,  606, 110, 57,  36,  "1,2",         Serif32,               None,               Fixed,   Centre, Clear, "ошибки",                                       nullptr},
+    ControlDef{CONTROL(Lbl_osh),      Group,  606, 110, 57,  36,  "1,2",         Serif32,               None,               Fitted,  Centre, Clear, "ошибки",                                       nullptr},
     ControlDef{CONTROL(Lbl_umn),      Group,  248, 46,  45,  69,  " . ",         {"Times New Roman", 61}, None,             Natural, Left,   Clear, "умножить",                                     nullptr},
     ControlDef{CONTROL(Lbl_zn1),      Group,  192, 96,  46,  55,  "12",          Serif48,               None,               Fixed,   Centre, Clear, "знаменатель первой дроби",                     nullptr},
     ControlDef{CONTROL(Shape1),       Group,  190, 98,  20,  2,   "",            Inherited,             Outline::Rectangle, Fixed,   Left,   Clear, "",                                             nullptr},
@@ -161,7 +164,7 @@ constexpr std::array Controls{
     ControlDef{CONTROL(Label6),       Group,  596, 150, 64,  22,  "ошибки",      Sans19,                None,               Natural, Left,   White, "",                                             nullptr},
     ControlDef{CONTROL(Label1),       Group,  596, 78,  70,  22,  "задания",     Sans19,                None,               Natural, Left,   White, "",                                             nullptr},
     ControlDef{CONTROL(Shape6),       Group,  606, 38,  57,  36,  "",            Inherited,             Outline::RoundRect, Fixed,   Left,   Clear, "",                                             nullptr},
-    ControlDef{CONTROL(Lbl_zad),      Group,  606, 38,  57,  36,  "1,2",         Serif32,               None,               Fixed,   Centre, Clear, "задания",                                      nullptr},
+    ControlDef{CONTROL(Lbl_zad),      Group,  606, 38,  57,  36,  "1,2",         Serif32,               None,               Fitted,  Centre, Clear, "задания",                                      nullptr},
     ControlDef{CONTROL(GB_02),        Group,  269, 180, 135, 110, "числитель",   Inherited,             None,               Fixed,   Left,   White, "",                                             nullptr},
     ControlDef{CONTROL(GB_03),        Group,  417, 180, 135, 110, "знаменатель", Inherited,             None,               Fixed,   Left,   White, "",                                             nullptr},
 };
