@@ -206,9 +206,25 @@ private:
     int line;
 };
 
+// Where a frame's top line lies in a picture: the first row of the frame's
+// colour in its right fifth, which no title reaches. Where the picture was
+// drawn with other fonts than the window at hand (a Windows build), the
+// title's height, and so the line's place, is read off the picture.
+inline std::optional<int> measuredFrameTop(const QImage &picture, const QRect &frame, QRgb colour)
+{
+    const int x = frame.right() - frame.width() / 8;
+    for (int y = frame.top(); y < frame.top() + frame.height() / 2; ++y) {
+        if (picture.valid(x, y) && near(picture.pixel(x, y), colour))
+            return y;
+    }
+    return std::nullopt;
+}
+
 // The program's own outlined controls in `window`, placed in a picture of
-// the window taken at `scale` with its client area's corner at `origin`.
-inline QList<Target> targets(const QWidget &window, qreal scale, QPoint origin)
+// the window taken at `scale` with its client area's corner at `origin`;
+// given the picture, frame tops and titles are measured in it.
+inline QList<Target> targets(const QWidget &window, qreal scale, QPoint origin,
+                             const QImage *measureIn = nullptr)
 {
     QList<Target> found;
     const int line = std::max(1, int(std::lround(scale)));
@@ -223,22 +239,34 @@ inline QList<Target> targets(const QWidget &window, qreal scale, QPoint origin)
             QStringLiteral("%1 at %2").arg(key->parentWidget()->objectName()).arg(key->y());
         found << target;
     }
+    const QRgb frameColour = qRgb(160, 160, 160);
     for (const GroupFrame *frame : window.findChildren<GroupFrame *>()) {
         // The frame's top runs through the middle of the title's line, and
         // only the part right of the title is looked at there.
-        const int frameTop = frame->fontMetrics().height() / 2;
+        int frameTop = frame->fontMetrics().height() / 2;
+        int titleEnd = 8 + frame->fontMetrics().horizontalAdvance(frame->title()) + 8;
+        if (measureIn) {
+            const QRect whole = placed(frame, frame->rect());
+            const std::optional<int> row = measuredFrameTop(*measureIn, whole, frameColour);
+            if (!row) {
+                found << Target{frame->objectName() + QStringLiteral(" (no top line)"), whole,
+                                frameColour, whole.width()};
+                continue;
+            }
+            frameTop = int(std::lround((*row + line / 2 - whole.top()) / scale));
+            titleEnd = frame->width() * 4 / 5;
+        }
         Target target{frame->objectName(), placed(frame, frame->rect().adjusted(0, frameTop, 0, 0)),
-                      qRgb(160, 160, 160), 2 * line + 1};
+                      frameColour, 2 * line + 1};
         target.linesIn[int(Side::Right)] = target.linesIn[int(Side::Bottom)] = 1;
+        target.sides[int(Side::Top)] = false;
         found << target;
-        const int titleEnd = 8 + frame->fontMetrics().horizontalAdvance(frame->title()) + 8;
         Target top{frame->objectName() + QStringLiteral(" (beside its title)"),
                    placed(frame, QRect(titleEnd, frameTop, frame->width() - titleEnd,
                                        frame->height() - frameTop)),
-                   qRgb(160, 160, 160), 2 * line + 1};
+                   frameColour, 2 * line + 1};
         top.sides[int(Side::Left)] = top.sides[int(Side::Right)] = top.sides[int(Side::Bottom)] =
             false;
-        found.last().sides[int(Side::Top)] = false;
         found << top;
     }
     for (const Shape *shape : window.findChildren<Shape *>()) {
@@ -249,8 +277,10 @@ inline QList<Target> targets(const QWidget &window, qreal scale, QPoint origin)
                 int(std::ceil(std::min(shape->width(), shape->height()) / 8.0 * scale));
             found << Target{shape->objectName(), placed(shape, shape->rect()), qRgb(128, 128, 128),
                             radius + 2 * line};
-        } else {
+        } else if (!measureIn) {
             // A fraction bar: two pixels high, solid black from edge to edge.
+            // Its width follows the numbers' fonts, so it is not looked for
+            // in a picture drawn with other fonts.
             Target bar{shape->objectName(), placed(shape, shape->rect()), qRgb(0, 0, 0), 1};
             bar.sides[int(Side::Left)] = bar.sides[int(Side::Right)] = false;
             found << bar;
@@ -269,12 +299,16 @@ struct Report
     int brokenKeysAndButtons = 0;
 };
 
-inline Report check(const QImage &picture, const QWidget &window, qreal scale, QPoint origin = {})
+enum class Fonts { SameAsWindow, Other };
+
+inline Report check(const QImage &picture, const QWidget &window, qreal scale, QPoint origin = {},
+                    Fonts fonts = Fonts::SameAsWindow)
 {
     Report report;
     const Checker checker(picture, scale);
     QMap<QString, QPair<QString, QMap<Side, Run>>> rows;
-    for (const Target &target : targets(window, scale, origin)) {
+    for (const Target &target :
+         targets(window, scale, origin, fonts == Fonts::Other ? &picture : nullptr)) {
         QMap<Side, Run> runs;
         const QStringList faults = checker.check(target, runs);
         const bool key = !target.row.isEmpty();
