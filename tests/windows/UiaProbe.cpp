@@ -401,15 +401,15 @@ public:
         say(L"window \"" + nameOf(window.get()).value_or(L"") + L"\" at " + windowBox.text());
     }
 
-    // Reads the tree until every expected button is in it: the program may
-    // still be building its window when it first shows.
+    // Reads the tree until it holds as many buttons as expected: the
+    // program may still be building its window when it first shows.
     void read()
     {
-        const std::vector<std::wstring> wanted = expectedButtons();
+        const std::size_t wanted = expectedButtons().size();
         const ULONGLONG deadline = GetTickCount64() + TreeTimeoutMs;
         for (;;) {
             elements = descendants(automation, window.get());
-            if (buttonNames() == wanted || GetTickCount64() > deadline)
+            if (buttonNames().size() >= wanted || GetTickCount64() > deadline)
                 break;
             Sleep(500);
         }
