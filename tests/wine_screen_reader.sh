@@ -35,9 +35,12 @@ if [[ ${1:-} != --inside ]]; then
     mkdir -p "$files/programs" "$work/overlay-work" "$work/merged"
     cp "$0" "$here/../scripts/xvfb-session.sh" "$here/../scripts/x-search.sh" "$files/"
     cp "$probe" "$files/uia_probe.exe"
+    # Each in a folder of its own, under its own name, which the program
+    # takes as its name (the message box's title).
     names=()
     for program; do
-        names+=("${#names[@]}-$(basename "$program")")
+        mkdir "$files/programs/${#names[@]}"
+        names+=("${#names[@]}/$(basename "$program")")
         cp "$program" "$files/programs/${names[-1]}"
     done
     status=0

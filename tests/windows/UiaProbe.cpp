@@ -5,7 +5,8 @@
 // hears is there under its exact spoken name and lies inside the window,
 // reads the task's four numbers from the texts, clicks the keys at the
 // centres of the rectangles UI Automation reports to type both products,
-// checks them and reads the verdicts back, and finally clicks "Закрыть
+// checks them and reads the verdicts back, checks an empty denominator and
+// reads the message box that opens, and finally clicks "Закрыть
 // программу". It clicks rather than invoking through the Invoke pattern
 // because Wine's UI Automation has no control patterns. Every wait is
 // bounded; it prints the tree and each step on standard output and exits 1
@@ -29,7 +30,8 @@
 // the compiler would see that no class implements them in this file and
 // treat every call through them as unreachable.
 struct IUIAutomationCondition : IUnknown
-{};
+{
+};
 
 struct IUIAutomationElement;
 
@@ -96,8 +98,7 @@ constexpr DWORD StepTimeoutMs = 20000;
 constexpr DWORD TreeTimeoutMs = 60000;
 
 // Holds one reference to a COM object and gives it back at the end.
-template <typename T>
-class Ref
+template <typename T> class Ref
 {
 public:
     Ref() = default;
@@ -169,8 +170,7 @@ struct Box
     }
     bool inside(const Box &outer) const
     {
-        return left >= outer.left && top >= outer.top &&
-               left + width <= outer.left + outer.width &&
+        return left >= outer.left && top >= outer.top && left + width <= outer.left + outer.width &&
                top + height <= outer.top + outer.height;
     }
     std::wstring text() const
@@ -282,8 +282,8 @@ std::vector<Element> descendants(IUIAutomation *automation, IUIAutomationElement
 // What a pupil hears for each key and button, word for word.
 std::vector<std::wstring> expectedButtons()
 {
-    const std::pair<const wchar_t *, const wchar_t *> halves[] = {
-        {L"числитель", L"числителя"}, {L"знаменатель", L"знаменателя"}};
+    const std::pair<const wchar_t *, const wchar_t *> halves[] = {{L"числитель", L"числителя"},
+                                                                  {L"знаменатель", L"знаменателя"}};
     std::vector<std::wstring> names;
     for (const auto &[half, ofHalf] : halves) {
         for (int digit = 0; digit <= 9; ++digit)
@@ -291,9 +291,9 @@ std::vector<std::wstring> expectedButtons()
         names.push_back(std::wstring(L"стереть ") + half);
         names.push_back(std::wstring(L"проверка ") + ofHalf);
     }
-    names.insert(names.end(), {L"Далее: следующее задание",
-                               L"Сброс: обнулить счётчики и дать новое задание",
-                               L"Закрыть программу"});
+    names.insert(names.end(),
+                 {L"Далее: следующее задание", L"Сброс: обнулить счётчики и дать новое задание",
+                  L"Закрыть программу"});
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -319,8 +319,8 @@ const std::vector<std::wstring> ExpectedTexts{
 
 // The texts that are empty in a fresh window, named by their spoken words
 // alone.
-const std::vector<std::wstring> BlankTexts{L"числитель ответа", L"знаменатель ответа",
-                                           L"числитель", L"знаменатель"};
+const std::vector<std::wstring> BlankTexts{L"числитель ответа", L"знаменатель ответа", L"числитель",
+                                           L"знаменатель"};
 
 // The number after PREFIX in NAME when NAME is PREFIX and digits.
 std::optional<int> numberAfter(const std::wstring &name, const std::wstring &prefix)
@@ -401,11 +401,11 @@ public:
         say(L"window \"" + nameOf(window.get()).value_or(L"") + L"\" at " + windowBox.text());
     }
 
-    // Reads the tree until it holds as many buttons as expected: the
-    // program may still be building its window when it first shows.
-    void read()
+    // Reads the tree until it holds BUTTONS buttons: the program may still
+    // be building its window when it first shows.
+    void read(std::size_t buttons)
     {
-        const std::size_t wanted = expectedButtons().size();
+        const std::size_t wanted = buttons;
         const ULONGLONG deadline = GetTickCount64() + TreeTimeoutMs;
         for (;;) {
             elements = descendants(automation, window.get());
@@ -452,7 +452,8 @@ public:
         for (std::size_t index = 0; index < elements.size(); ++index)
             if (elements[index].type == TextControl && !used[index])
                 fail(L"unexpected text \"" + elements[index].name + L"\"");
-        say(L"all " + std::to_wstring(ExpectedTexts.size()) + L" texts found by their spoken names");
+        say(L"all " + std::to_wstring(ExpectedTexts.size()) +
+            L" texts found by their spoken names");
     }
 
     // An empty label (the answer and the verdicts before anything is typed
@@ -461,11 +462,11 @@ public:
     void checkBoxes() const
     {
         for (const Element &element : elements) {
-            const bool blank = std::find(BlankTexts.begin(), BlankTexts.end(), element.name) !=
-                               BlankTexts.end();
+            const bool blank =
+                std::find(BlankTexts.begin(), BlankTexts.end(), element.name) != BlankTexts.end();
             if (!(blank && element.type == TextControl && element.box.width <= 0))
-                checkBox(element.node.get(), typeName(element.type) + L" \"" + element.name +
-                                                 L"\"");
+                checkBox(element.node.get(),
+                         typeName(element.type) + L" \"" + element.name + L"\"");
         }
         say(L"every element's rectangle lies inside the window");
     }
@@ -476,6 +477,8 @@ public:
         if (!box.inside(windowBox) || box.width <= 0 || box.height <= 0)
             fail(what + L" at " + box.text() + L", not inside the window at " + windowBox.text());
     }
+
+    const std::vector<Element> &all() const { return elements; }
 
     const Element &find(int type, const std::wstring &name) const
     {
@@ -534,6 +537,71 @@ void typeAndCheck(const Reader &reader, const std::wstring &half, const std::wst
         L": верно\"");
 }
 
+// The program's other visible top-level window, once it has one.
+HWND waitForBox(HWND main)
+{
+    struct Search
+    {
+        HWND main;
+        DWORD process;
+        HWND found;
+    } search{main, 0, nullptr};
+    GetWindowThreadProcessId(main, &search.process);
+    const ULONGLONG deadline = GetTickCount64() + StepTimeoutMs;
+    while (!search.found && GetTickCount64() < deadline) {
+        Sleep(100);
+        EnumWindows(
+            [](HWND window, LPARAM data) -> BOOL {
+                auto &search = *reinterpret_cast<Search *>(data);
+                DWORD process = 0;
+                GetWindowThreadProcessId(window, &process);
+                if (window == search.main || process != search.process || !IsWindowVisible(window))
+                    return TRUE;
+                search.found = window;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+    }
+    if (!search.found)
+        fail(L"no message box opened after checking an empty denominator");
+    return search.found;
+}
+
+// Clears the denominator and checks it empty: the message box that opens
+// must say "Не записан знаменатель" and have one button, which closes it.
+void emptyDenominator(IUIAutomation *automation, const Reader &reader, HWND main)
+{
+    const std::wstring clear = L"стереть знаменатель";
+    clickAt(reader.find(ButtonControl, clear).box, clear);
+    waitForName(reader.find(TextControl, L"знаменатель ответа"), L"знаменатель ответа",
+                L"a click on \"" + clear + L"\"");
+    const std::wstring check = L"проверка знаменателя";
+    clickAt(reader.find(ButtonControl, check).box, check);
+    const HWND handle = waitForBox(main);
+    Box okBox;
+    {
+        Reader box(automation, handle);
+        box.read(1);
+        box.find(TextControl, L"Не записан знаменатель");
+        std::vector<const Element *> buttons;
+        for (const Element &element : box.all())
+            if (element.type == ButtonControl)
+                buttons.push_back(&element);
+        if (buttons.size() != 1)
+            fail(L"the message box has " + std::to_wstring(buttons.size()) + L" buttons, not one");
+        box.checkBoxes();
+        okBox = buttons.front()->box;
+        say(L"message box read: \"Не записан знаменатель\", its button \"" + buttons.front()->name +
+            L"\"");
+    }
+    clickAt(okBox, L"the message box's button");
+    const ULONGLONG deadline = GetTickCount64() + StepTimeoutMs;
+    while (IsWindow(handle) && IsWindowVisible(handle) && GetTickCount64() < deadline)
+        Sleep(100);
+    if (IsWindow(handle) && IsWindowVisible(handle))
+        fail(L"the message box stayed open after a click on its button");
+}
+
 } // namespace
 
 int main()
@@ -553,7 +621,7 @@ int main()
     Box closeBox;
     {
         Reader reader(automation.get(), handle);
-        reader.read();
+        reader.read(expectedButtons().size());
         reader.checkButtons();
         reader.checkTexts();
         reader.checkBoxes();
@@ -567,6 +635,7 @@ int main()
         typeAndCheck(reader, L"числитель", L"числителя", ch1 * ch2);
         typeAndCheck(reader, L"знаменатель", L"знаменателя", zn1 * zn2);
         waitForName(reader.find(TextControl, L"ошибки: 0"), L"ошибки: 0", L"two correct answers");
+        emptyDenominator(automation.get(), reader, handle);
         closeBox = reader.find(ButtonControl, close).box;
     }
     // The program's elements are let go before it ends.
