@@ -44,8 +44,12 @@ stage=$work/root
 # The install runs in a mount namespace of its own: proc and dev are mounted
 # into the root only there, and go with it however the build ends, so the
 # cache never holds a mounted folder and the host's mounts stay as they are.
+# Inside a chroot (whose root is no mount point) the namespace cannot be made
+# private; the trap below unmounts them there.
+propagation=private
+unshare --mount --propagation private true 2>/dev/null || propagation=unchanged
 log "bootstrapping Debian $suite and installing ${packages[*]} (log: $work/build.log)"
-unshare --mount --propagation private -- bash -euo pipefail -c '
+unshare --mount --propagation "$propagation" -- bash -euo pipefail -c '
     stage=$1 suite=$2 mirror=$3
     shift 3
     debootstrap --variant=minbase "$suite" "$stage" "$mirror"

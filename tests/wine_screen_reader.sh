@@ -43,9 +43,13 @@ if [[ ${1:-} != --inside ]]; then
         names+=("${#names[@]}/$(basename "$program")")
         cp "$program" "$files/programs/${names[-1]}"
     done
+    # Inside a chroot (whose root is no mount point) the namespace cannot be
+    # made private; the trap below unmounts what the run mounted.
+    propagation=private
+    unshare --mount --propagation private true 2>/dev/null || propagation=unchanged
     status=0
     timeout --kill-after=10 $((60 + 90 * ${#names[@]})) \
-        unshare --mount --propagation private -- bash -euo pipefail -c '
+        unshare --mount --propagation "$propagation" -- bash -euo pipefail -c '
         root=$1 work=$2 inside=$3
         shift 3
         merged=$work/merged
