@@ -13,6 +13,8 @@ scripts/install-deps.sh
 source scripts/runtime-dir.sh
 jobs=$(nproc)
 ./package.sh windows
+# The Wine 10 root the screen-reader test runs the Windows program in (once).
+scripts/build-wine-root.sh >/dev/null
 
 for preset in plain sanitize; do
     cmake --preset "$preset" >/dev/null

@@ -60,3 +60,6 @@ set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
 # CPack looks for NSIS.template.in on the module path first: the 64-bit copy.
 list(PREPEND CMAKE_MODULE_PATH ${windows_dir})
 include(CPack)
+
+# The UI Automation client that the screen-reader test runs beside the program.
+add_subdirectory(${PROJECT_SOURCE_DIR}/tests/windows ${PROJECT_BINARY_DIR}/tests-windows)

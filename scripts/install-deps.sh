@@ -21,7 +21,7 @@ everything=(
     desktop-file-utils appstream dpkg-dev file
     lintian rpm rpmlint
     g++-mingw-w64-x86-64-posix mingw-w64-tools nasm nsis icoutils
-    wine wine64 fonts-wine
+    wine wine64 fonts-wine debootstrap
     clang libclang-rt-14-dev
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
