@@ -109,21 +109,21 @@ struct Word
     int width;
 };
 
-// Gaps between the digits of one number are a few pixels wide; the signs
-// between the numbers leave far wider ones.
-constexpr int WordGap = 24;
-
 std::vector<Word> words(const Grab &grab)
 {
+    // Gaps between the digits of one number are narrower than the band across
+    // the digits is high, at any scale; the signs between the numbers leave
+    // far wider ones.
+    const int wordGap = grab.height;
     std::vector<Word> found;
-    int lastInked = -WordGap - 1;
+    int lastInked = -wordGap - 1;
     for (int column = 0; column < grab.width; ++column) {
         bool inked = false;
         for (int row = 0; row < grab.height && !inked; ++row)
             inked = dark(grab.at(column, row));
         if (!inked)
             continue;
-        if (column - lastInked > WordGap)
+        if (column - lastInked > wordGap)
             found.push_back({column, 1});
         else
             found.back().width = column - found.back().left + 1;

@@ -38,7 +38,11 @@ stop_wine() {
 }
 trap stop_wine EXIT
 
-start_xvfb 1280x1024
+# Places below are in the window's own (unscaled) pixels; the screen's are
+# that many times DPI/96, rounded as Qt rounds them. A denser screen has
+# more pixels: 1280x1024 of the window's own, so that the window fits.
+scaled() { echo $((($1 * dpi + 48) / 96)); }
+start_xvfb "$(scaled 1280)x$(scaled 1024)"
 "$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot: $(cat "$work/wineboot.log")"
 /usr/lib/wine/wineserver64 -w
 
@@ -52,9 +56,6 @@ replacements='HKCU\Software\Wine\Fonts\Replacements'
 "$wine" reg add "$replacements" /v "Arial" /d "Liberation Sans" /f >/dev/null
 # The density Windows' display settings set (120 for 125 %, 144 for 150 %).
 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
-# Places below are in the window's own (unscaled) pixels; the screen's are
-# that many times DPI/96, rounded as Qt rounds them.
-scaled() { echo $((($1 * dpi + 48) / 96)); }
 
 "$wine" "$installer" /S || fail "the installer failed with exit code $?"
 /usr/lib/wine/wineserver64 -w
