@@ -276,16 +276,26 @@ int count(const Grab &grab, unsigned long wanted)
     return found;
 }
 
+// How many arguments a mode takes, the program's name and the mode included.
+int argumentsOf(const std::string &mode)
+{
+    if (mode == "words")
+        return 7;
+    if (mode == "same" || mode == "differ")
+        return 9;
+    if (mode == "count")
+        return 8;
+    if (mode == "line")
+        return 3;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     const std::string mode = argc > 1 ? argv[1] : "";
-    const int wantedArguments = mode == "words"   ? 7
-                                : mode == "same" || mode == "differ" ? 9
-                                : mode == "count" ? 8
-                                : mode == "line"  ? 3
-                                                  : 0;
+    const int wantedArguments = argumentsOf(mode);
     const bool wordCountGiven = mode == "line" && argc == 4;
     if (wantedArguments == 0 || (argc != wantedArguments && !wordCountGiven)) {
         std::fprintf(stderr,

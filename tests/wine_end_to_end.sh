@@ -7,7 +7,8 @@
 # closes with "Закрыть" and exit code 0; the uninstaller then leaves nothing
 # in Program Files. The task on the board is random: its two numerators are
 # read off the screen by typing candidates into the answer's numerator, which
-# is drawn in the same font on the same board, until its ink matches theirs.
+# is drawn in the same font on the same board: each is the candidate whose ink
+# comes nearest its own.
 # The screen's density is DPI (96 unless given; 144 is a laptop's 150 %): the
 # window is then that much larger, and the message box's text is set beside
 # the same text in a box Wine draws itself at that density, so letters cut
@@ -201,7 +202,9 @@ answer_box "$box" tamvira
 # cut "Н" keeps only its bar), and each word is within a fifth as wide
 # (DirectWrite spaces letters by the design, GDI by whole pixels).
 reads_like() { # ours reference
-    local -a a=($1) b=($2)
+    local -a a b
+    read -ra a <<<"$1"
+    read -ra b <<<"$2"
     ((${#a[@]} == ${#b[@]} && ${#b[@]} > 3)) || return 1
     ((8 * (a[0] - b[0]) <= b[0] && 8 * (b[0] - a[0]) <= b[0])) || return 1
     ((10 * a[1] >= 6 * b[1])) || return 1
