@@ -179,7 +179,7 @@ read_box() { # window [words]: its first line, once drawn (a box just mapped rea
 # The empty-denominator text first in Windows' own box at the same density,
 # drawn by GDI in the system's message font, which ours asks for too.
 message='Не записан знаменатель'
-x86_64-w64-mingw32-gcc -municode -mwindows -O2 -o "$work/reference.exe" "$reference_source" -lshell32
+x86_64-w64-mingw32-gcc-posix -municode -mwindows -O2 -o "$work/reference.exe" "$reference_source" -lshell32
 "$wine" "$work/reference.exe" "$message" &
 reference_pid=$!
 references=$(wait_for_windows 20 --onlyvisible --name '^reference$') ||
