@@ -77,11 +77,16 @@ cmake --build "$work/jpeg" -j "$jobs" >>"$work/jpeg.log" 2>&1 ||
 DESTDIR=$stage cmake --install "$work/jpeg" >>"$work/jpeg.log"
 
 # Only what the program uses. Tablet support needs wintab, which the +dfsg
-# tarball leaves out. Direct2D and DirectWrite go together: the Direct2D
-# platform plugin is not used, and DirectWrite without it fails to link.
-# Without OpenGL, its run-time loading (dynamicgl) must go too, or the
-# platform plugin does not compile. The program decodes its JPEG itself, so
-# Qt's image plugins stay out.
+# tarball leaves out. DirectWrite stays: on a scaled screen (125 %, 150 %,
+# 200 %) Qt draws text through it. Without it Qt's GDI engine takes the font
+# at its size rounded to whole unscaled pixels, stretches each glyph by the
+# scale, places it by the unscaled advances and cuts it to a box that GDI
+# measures apart from drawing it: letters lose strokes and spacing. At 100 %
+# Qt keeps GDI. Qt builds its DirectWrite engine only together with Direct2D,
+# whose platform plugin is built but not linked in. Without OpenGL, its
+# run-time loading (dynamicgl) must go too, or the platform plugin does not
+# compile. The program decodes its JPEG itself, so Qt's image plugins stay
+# out.
 log "building Qt (the long part; log: $work/qt.log)"
 cmake -S "$qt_source" -B "$work/qt" "${cross[@]}" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -90,7 +95,6 @@ cmake -S "$qt_source" -B "$work/qt" "${cross[@]}" \
     -DFEATURE_opengl=OFF -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF \
     -DFEATURE_xml=OFF -DFEATURE_printsupport=OFF -DFEATURE_testlib=OFF \
     -DFEATURE_concurrent=OFF -DFEATURE_tabletevent=OFF \
-    -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF -DFEATURE_directwrite3=OFF \
     -DFEATURE_vulkan=OFF -DFEATURE_freetype=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF \
     -DFEATURE_dynamicgl=OFF -DFEATURE_glib=OFF -DFEATURE_androiddeployqt=OFF \
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF \

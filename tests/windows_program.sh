@@ -21,7 +21,7 @@ grep -q '^Subsystem[[:space:]]*00000002' <<<"$headers" || fail "not a GUI progra
 x86_64-w64-mingw32-objdump -f "$program" | grep -q 'architecture: i386:x86-64' ||
     fail "not x86-64"
 
-system_dlls=(advapi32 authz comctl32 comdlg32 d3d11 d3d9 dwmapi dxgi gdi32 imm32 kernel32 msvcrt
+system_dlls=(advapi32 authz comctl32 comdlg32 d3d11 d3d9 dwmapi dwrite dxgi gdi32 imm32 kernel32 msvcrt
     netapi32 ole32 oleaut32 shcore shell32 shlwapi user32 userenv uxtheme version winmm ws2_32
     wtsapi32)
 system_dll() {

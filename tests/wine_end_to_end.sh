@@ -7,12 +7,19 @@
 # closes with "Закрыть" and exit code 0; the uninstaller then leaves nothing
 # in Program Files. The task on the board is random: its two numerators are
 # read off the screen by typing candidates into the answer's numerator, which
-# is drawn in the same font on the same board, until its ink matches theirs.
+# is drawn in the same font on the same board: each is the candidate whose ink
+# comes nearest its own.
+# The screen's density is DPI (96 unless given; 144 is a laptop's 150 %): the
+# window is then that much larger, and the message box's text is set beside
+# the same text in a box Wine draws itself at that density, so letters cut
+# short, or words drawn at another size or spacing, fail the test.
 # Exits 77 (skipped) when the installer has not been built.
-# Usage: wine_end_to_end.sh INSTALLER SCREEN-PROBE-TOOL
+# Usage: wine_end_to_end.sh INSTALLER SCREEN-PROBE-TOOL [DPI]
 set -euo pipefail
 installer=$1
 probe=$2
+dpi=${3:-96}
+reference_source=$(dirname "$0")/ReferenceMessageBox.c
 if [[ ! -f $installer ]]; then
     echo "SKIP: no $installer; ./package.sh windows builds it"
     exit 77
@@ -32,7 +39,11 @@ stop_wine() {
 }
 trap stop_wine EXIT
 
-start_xvfb 1280x1024
+# Places below are in the window's own (unscaled) pixels; the screen's are
+# that many times DPI/96, rounded as Qt rounds them. A denser screen has
+# more pixels: 1280x1024 of the window's own, so that the window fits.
+scaled() { echo $((($1 * dpi + 48) / 96)); }
+start_xvfb "$(scaled 1280)x$(scaled 1024)"
 "$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot: $(cat "$work/wineboot.log")"
 /usr/lib/wine/wineserver64 -w
 
@@ -44,6 +55,8 @@ cp /usr/share/wine/fonts/* /usr/share/fonts/truetype/liberation2/Liberation{Sans
 replacements='HKCU\Software\Wine\Fonts\Replacements'
 "$wine" reg add "$replacements" /v "Times New Roman" /d "Liberation Serif" /f >/dev/null
 "$wine" reg add "$replacements" /v "Arial" /d "Liberation Sans" /f >/dev/null
+# The density Windows' display settings set (120 for 125 %, 144 for 150 %).
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
 
 "$wine" "$installer" /S || fail "the installer failed with exit code $?"
 /usr/lib/wine/wineserver64 -w
@@ -68,12 +81,13 @@ windows=$(wait_for_windows 60 --onlyvisible --name '^Тамвира$') ||
     fail "no window appeared: $(cat "$work/program.log")"
 window=${windows%%$'\n'*}
 geometry=$(xdotool getwindowgeometry "$window")
-grep -q 'Geometry: 705x359' <<<"$geometry" || fail "client size: $geometry"
+grep -q "Geometry: $(scaled 705)x$(scaled 359)" <<<"$geometry" ||
+    fail "client size at $dpi DPI: $geometry"
 
 # Places in the window's client area: the group box at 8,8 holds the board
 # and the two keypads (at 269,180 and 417,180 in it; keys of 23x20, the upper
 # row 5 to 9, the lower 0 to 4, then "<<<" and "проверка").
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.15; }
+click() { xdotool mousemove --window "$window" "$(scaled "$1")" "$(scaled "$2")" click 1; sleep 0.15; }
 key_centre() { # keypad-left digit -> x y
     local x=$(($1 + 8 + 11)) y=$((180 + 8 + 10))
     if (($2 >= 5)); then
@@ -95,9 +109,10 @@ clear_entry() { click $(($1 + 8 + 29)) $((180 + 8 + 92)); }
 check_entry() { click $(($1 + 8 + 91)) $((180 + 8 + 92)); }
 
 # The band of the board across the numerators' digits, above the signs.
-band=(198 62 350 26)
+band=()
+for place in 198 62 350 26; do band+=("$(scaled $place)"); done
 words() { "$probe" words "$window" "${band[@]}"; }
-same() { "$probe" same "$window" "${band[@]}" "$1" "$2"; }
+differ() { "$probe" differ "$window" "${band[@]}" "$1" "$2"; }
 # Waits until the board shows COUNT words and has stopped changing: a window
 # that is mapped but not yet painted reads as black, and a click's repaint
 # may come a moment after it.
@@ -112,39 +127,95 @@ settle() { # count
     fail "expected $1 numbers on the board, found: $now"
 }
 settle 2
-ch1= ch2=
+# Each numerator is the candidate whose ink differs least from its own. At
+# 96 DPI glyphs sit on whole pixels and the right one matches pixel for pixel
+# (at most 2 % differ), so the search ends there; scaled, DirectWrite puts
+# glyphs at fractions of a pixel, the right one differs by about a tenth and
+# any other by a third or more, so every candidate is tried.
+ch1= ch2= best1=1001 best2=1001
 for candidate in $(seq 20); do
     type_number $numerator_keypad "$candidate"
     settle 3
-    same 0 2 && ch1=${ch1:-$candidate}
-    same 1 2 && ch2=${ch2:-$candidate}
+    difference=$(differ 0 2)
+    ((difference < best1)) && best1=$difference ch1=$candidate
+    difference=$(differ 1 2)
+    ((difference < best2)) && best2=$difference ch2=$candidate
     clear_entry $numerator_keypad
     settle 2
-    [[ -n $ch1 && -n $ch2 ]] && break
+    ((best1 <= 20 && best2 <= 20)) && break
 done
-[[ -n $ch1 && -n $ch2 ]] || fail "could not read the numerators (found '$ch1' and '$ch2')"
+((best1 <= 200 && best2 <= 200)) ||
+    fail "could not read the numerators (nearest $ch1 and $ch2, $best1 and $best2 thousandths apart)"
 
 # The verdict label, right-aligned at 128 inside the numerator keypad.
-verdict=($((269 + 8 + 40)) $((180 + 8 + 14)) 90 26)
+verdict=()
+for place in $((269 + 8 + 40)) $((180 + 8 + 14)) 90 26; do verdict+=("$(scaled "$place")"); done
 type_number $numerator_keypad $((ch1 * ch2))
 check_entry $numerator_keypad
 sleep 0.3
 green=$("$probe" count "$window" "${verdict[@]}" 008000)
 red=$("$probe" count "$window" "${verdict[@]}" ff0000)
-((green > 20 && red == 0)) ||
+((green > 20 * dpi / 96 && red == 0)) ||
     fail "$ch1 × $ch2 = $((ch1 * ch2)) not judged correct (green $green, red $red pixels)"
+
+answer_box() { # window title
+    # xdotool warns that Xvfb without a window manager has the pointer root focused.
+    xdotool key --window "$1" Return 2>/dev/null
+    for _ in $(seq 100); do
+        find_windows --onlyvisible --name "^$2\$" >/dev/null || return 0
+        sleep 0.1
+    done
+    fail "Return did not close the message box \"$2\""
+}
+read_box() { # window [words]: its first line, once drawn (a box just mapped reads black)
+    local line
+    for _ in $(seq 50); do
+        line=$("$probe" line "$@" 2>/dev/null) && (($(wc -w <<<"$line") > 3)) && break
+        sleep 0.1
+    done
+    echo "$line"
+}
+
+# The empty-denominator text first in Windows' own box at the same density,
+# drawn by GDI in the system's message font, which ours asks for too.
+message='Не записан знаменатель'
+x86_64-w64-mingw32-gcc-posix -municode -mwindows -O2 -o "$work/reference.exe" "$reference_source" -lshell32
+"$wine" "$work/reference.exe" "$message" &
+reference_pid=$!
+references=$(wait_for_windows 20 --onlyvisible --name '^reference$') ||
+    fail "Wine's own message box did not appear"
+reference_box=${references%%$'\n'*}
+reference=$(read_box "$reference_box")
+answer_box "$reference_box" reference
+wait "$reference_pid" || fail "the reference box ended with exit code $?"
+reference_words=$(($(wc -w <<<"$reference") - 2))
 
 check_entry $denominator_keypad
 boxes=$(wait_for_windows 20 --onlyvisible --name '^tamvira$') ||
     fail "no message box for the empty denominator"
 box=${boxes%%$'\n'*}
-# xdotool warns that Xvfb without a window manager has the pointer root focused.
-xdotool key --window "$box" Return 2>/dev/null
-for _ in $(seq 100); do
-    find_windows --onlyvisible --name '^tamvira$' >/dev/null || break
-    sleep 0.1
-done
-find_windows --onlyvisible --name '^tamvira$' >/dev/null && fail "Return did not close the message box"
+ours=$(read_box "$box" "$reference_words")
+answer_box "$box" tamvira
+
+# Both read "height, first stem, word widths…". Ours reads alike when its
+# line is as high within an eighth, its first stem at least 0.6 as long (a
+# cut "Н" keeps only its bar), and each word is within a fifth as wide
+# (DirectWrite spaces letters by the design, GDI by whole pixels).
+reads_like() { # ours reference
+    local -a a b
+    read -ra a <<<"$1"
+    read -ra b <<<"$2"
+    ((${#a[@]} == ${#b[@]} && ${#b[@]} > 3)) || return 1
+    ((8 * (a[0] - b[0]) <= b[0] && 8 * (b[0] - a[0]) <= b[0])) || return 1
+    ((10 * a[1] >= 6 * b[1])) || return 1
+    local i
+    for ((i = 2; i < ${#b[@]}; i++)); do
+        ((5 * (a[i] - b[i]) <= b[i] && 5 * (b[i] - a[i]) <= b[i])) || return 1
+    done
+}
+reads_like "$ours" "$reference" ||
+    fail "the message box's text at $dpi DPI does not read as Wine's own" \
+        "(height, stem, words: ours '$ours', Wine's '$reference')"
 
 # "Закрыть" lies at 566,259 in the group box.
 click 624 282
@@ -156,4 +227,5 @@ expect_clean_exit "Закрыть"
 [[ ! -e $folder ]] || fail "left behind: $(find "$folder")"
 [[ ! -e $(dirname "$shortcut") ]] || fail "the Start-menu folder is left behind"
 "$wine" reg query "$uninstall_key" >/dev/null 2>&1 && fail "the Apps & features entry is still there"
-echo "PASS: installed, $ch1 × $ch2 = $((ch1 * ch2)) judged correct, message box answered, closed with 0, uninstalled"
+echo "PASS at $dpi DPI: installed, $ch1 × $ch2 = $((ch1 * ch2)) judged correct," \
+    "message box read ($ours; Wine's own: $reference) and answered, closed with 0, uninstalled"
