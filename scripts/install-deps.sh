@@ -16,7 +16,7 @@ program=(
 )
 everything=(
     fonts-dejavu-core
-    xvfb xauth xdotool x11-utils openbox
+    xvfb xauth xdotool x11-utils openbox imagemagick
     weston xwayland qt6-wayland procps
     desktop-file-utils appstream dpkg-dev file
     lintian rpm rpmlint

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows programs on the screens of school laptops: under Wine, with the
+# screen's density set as Windows' display settings set it (120, 144 and 168
+# DPI for 125 %, 150 % and 175 %), each program opens its window at that
+# scale, and a screenshot of the window shows every key, button and frame
+# with all four outline edges whole (outline_probe checks them). Exits 77
+# (skipped) when the first program has not been built.
+# Usage: wine_scales.sh OUTLINE-PROBE PROGRAM.exe...
+set -euo pipefail
+probe=$1
+shift
+if [[ ! -f $1 ]]; then
+    echo "SKIP: no $1; ./package.sh windows builds it"
+    exit 77
+fi
+source "$(dirname "$0")/../scripts/xvfb-session.sh"
+
+wine=/usr/lib/wine/wine64
+export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export TMPDIR=$work/tmp
+mkdir "$TMPDIR"
+stop_wine() {
+    /usr/lib/wine/wineserver64 -k 2>/dev/null || true
+    cleanup
+}
+trap stop_wine EXIT
+
+start_xvfb 2400x1800
+"$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot: $(cat "$work/wineboot.log")"
+/usr/lib/wine/wineserver64 -w
+fonts=$WINEPREFIX/drive_c/windows/Fonts
+cp /usr/share/wine/fonts/* /usr/share/fonts/truetype/liberation2/Liberation{Sans,Serif}-*.ttf "$fonts/"
+replacements='HKCU\Software\Wine\Fonts\Replacements'
+"$wine" reg add "$replacements" /v "Times New Roman" /d "Liberation Serif" /f >/dev/null
+"$wine" reg add "$replacements" /v "Arial" /d "Liberation Sans" /f >/dev/null
+
+# Takes shots of the window until two in a row are the same: a window just
+# mapped may not have painted yet.
+settled_shot() { # output
+    local last=$work/last.png
+    for _ in $(seq 50); do
+        import -window "$window" "$1" 2>/dev/null || true
+        [[ -f $last ]] && cmp -s "$1" "$last" && return 0
+        cp "$1" "$last" 2>/dev/null || true
+        sleep 0.2
+    done
+    fail "the window did not settle"
+}
+
+for program in "$@"; do
+    for dpi in 120 144 168; do
+        "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+        "$wine" "$program" 2>"$work/program.log" &
+        app_pid=$!
+        windows=$(wait_for_windows 60 --onlyvisible --name '^Тамвира$') ||
+            fail "$(basename "$program") at $dpi DPI: no window appeared: $(cat "$work/program.log")"
+        window=${windows%%$'\n'*}
+        shot=$work/$(basename "$program" .exe)-$dpi.png
+        rm -f "$work/last.png"
+        settled_shot "$shot"
+        scale=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
+        QT_QPA_PLATFORM=offscreen "$probe" "$shot" "$scale" >"$work/outlines.txt" 2>&1 ||
+            fail "$(basename "$program") at $dpi DPI: $(cat "$work/outlines.txt")"
+        echo "$(basename "$program") at $dpi DPI: $(head -n 1 "$work/outlines.txt")"
+        kill "$app_pid" 2>/dev/null || true
+        /usr/lib/wine/wineserver64 -k 2>/dev/null || true
+        wait "$app_pid" 2>/dev/null || true
+        app_pid=
+    done
+done
+echo "PASS: outlines whole at 120, 144 and 168 DPI in $# program(s)"
