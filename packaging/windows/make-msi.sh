@@ -8,7 +8,8 @@
 # Usage: make-msi.sh OUTPUT.msi x64|x86 VERSION UPGRADE-CODE PROGRAM.exe ICON.ico
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-output=$1 arch=$2 version=$3 upgrade_code=$4
+output=$(realpath -m "$1")
+arch=$2 version=$3 upgrade_code=$4
 program=$(realpath "$5")
 icon=$(realpath "$6")
 work=$(mktemp -d)
@@ -47,4 +48,4 @@ for table in Property Shortcut LaunchCondition; do
         exit 1
     fi
 done
-mv tamvira.msi "$(realpath -m "$OLDPWD/$output")"
+mv tamvira.msi "$output"
