@@ -31,6 +31,9 @@ update Property Value "Тамвира" Property ProductName
 # A shortcut's name is a short (8.3) and a long name.
 update Shortcut Name "TAMVIRA|Тамвира" Shortcut StartMenuShortcut
 update Shortcut Description "Тамвира: умножение обыкновенных дробей" Shortcut StartMenuShortcut
+# wixl makes every shortcut an advertised one (its target a feature, which
+# Wine does not handle): this one points at the program itself.
+update Shortcut Target "[#tamvira.exe]" Shortcut StartMenuShortcut
 update LaunchCondition Description "Уже установлена более новая версия Тамвиры." \
     Condition "NOT WIX_DOWNGRADE_DETECTED"
 update LaunchCondition Description \
