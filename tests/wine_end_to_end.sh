@@ -16,15 +16,20 @@
 #   --expect x64|x86       the program that must be installed (x64)
 #   --refusal VERSION      afterwards, the installer set to this older Windows
 #                          must refuse, with its message and exit code 3
+#   --upgrade VERSION      afterwards, the prefix, its program installed again,
+#                          becomes this newer Windows, where the installer
+#                          must install the 64-bit program and remove the
+#                          32-bit one (64-bit prefix, --expect x86)
 # Usage: wine_end_to_end.sh [OPTION VALUE]... INSTALLER SCREEN-PROBE-TOOL
 set -euo pipefail
-prefix_arch=win64 windows_version=win10 expect=x64 refusal=
+prefix_arch=win64 windows_version=win10 expect=x64 refusal= upgrade=
 while [[ ${1:-} == --* ]]; do
     case $1 in
     --prefix) prefix_arch=$2 ;;
     --windows) windows_version=$2 ;;
     --expect) expect=$2 ;;
     --refusal) refusal=$2 ;;
+    --upgrade) upgrade=$2 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
     esac
     shift 2
@@ -223,3 +228,28 @@ check_refusal() { # winecfg's version name
     echo "PASS: on $1 the installer refused with its message and exit code 3"
 }
 [[ -z $refusal ]] || check_refusal "$refusal"
+
+# A computer that got the 32-bit program and was then upgraded to a Windows
+# the 64-bit program runs on: the installer, run again, installs the 64-bit
+# program and removes the 32-bit one, so one Tamvira and one entry are left.
+check_upgrade() { # winecfg's version name
+    "$wine" "$installer" /S || fail "the installer failed with exit code $?"
+    "$wineserver" -w
+    [[ -f $folder/tamvira.exe ]] || fail "not installed before the upgrade"
+    "$wine" winecfg -v "$1" >/dev/null 2>&1 || fail "winecfg -v $1"
+    "$wineserver" -w
+    "$wine" "$installer" /S || fail "on $1 the installer failed with exit code $?"
+    "$wineserver" -w
+    local wide=$WINEPREFIX/drive_c/Program\ Files/Tamvira
+    x86_64-w64-mingw32-objdump -f "$wide/tamvira.exe" | grep -qF 'architecture: i386:x86-64' ||
+        fail "on $1 the 64-bit program was not installed"
+    [[ ! -e $folder ]] || fail "on $1 the 32-bit program was left: $(find "$folder")"
+    "$wine" reg query "$uninstall_key" /reg:32 >/dev/null 2>&1 && fail "on $1 the 32-bit entry was left"
+    "$wine" reg query "$uninstall_key" /reg:64 >/dev/null 2>&1 || fail "on $1 no 64-bit entry"
+    "$wine" 'C:\Program Files\Tamvira\Uninstall.exe' /S || fail "the uninstaller failed with exit code $?"
+    "$wineserver" -w
+    [[ ! -e $wide && ! -e $shortcut ]] || fail "left behind after the upgrade: $(find "$wide" "$shortcut")"
+    "$wine" reg query "$uninstall_key" /reg:64 >/dev/null 2>&1 && fail "the entry is still there"
+    echo "PASS: upgraded to $1, the installer replaced the 32-bit program with the 64-bit one"
+}
+[[ -z $upgrade ]] || check_upgrade "$upgrade"
