@@ -12,6 +12,15 @@ int main(int argc, char *argv[])
 {
     PreferXwaylandInWaylandSession();
     SetUpFonts();
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 always scales by the screen's DPI, at its exact factor; Qt 5.15
+    // (the 32-bit Windows build) does so only when asked, and by default
+    // rounds 150 % to 200 %.
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+#endif
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tamvira.tamvira"));
     TForm1 form;

@@ -4,9 +4,12 @@
 # makes the Debian package and the RPM:
 #   build-package/tamvira_<version>_<arch>.deb
 #   build-package/tamvira-<version>-1.<arch>.rpm
-# With "windows" instead: the Windows program build-windows/tamvira.exe and its
-# installer build-windows/tamvira-<version>-win64.exe (the first time, this
-# builds the Windows Qt: see scripts/build-windows-toolchain.sh).
+# With "windows" instead, in build-windows/: the 64-bit Windows program
+# tamvira.exe (Qt 6), the 32-bit one tamvira-x86.exe (Qt 5.15, built in
+# build-windows-x86/), the installer for every Windows
+# tamvira-<version>-windows.exe, and tamvira-<version>-x64.msi and
+# tamvira-<version>-x86.msi (the first time, this builds both Windows Qts:
+# see scripts/build-windows-toolchain.sh).
 # Usage: package.sh [BUILD-DIR | windows]   (default build-package/ in this folder)
 # Time stamps in the packages come from SOURCE_DATE_EPOCH: when it is not set,
 # from the last commit, or outside git from the changelog's newest entry. Two
@@ -17,16 +20,30 @@ build=$(realpath -m "${1:-$source/build-package}")
 cd "$source"
 scripts/install-deps.sh
 if [[ ${1:-} == windows ]]; then
-    prefix=$(scripts/build-windows-toolchain.sh)
-    # A new toolchain prefix invalidates every library path found before.
-    fresh=()
-    if [[ -f build-windows/CMakeCache.txt ]] &&
-        ! grep -qxF "TAMVIRA_WINDOWS_PREFIX:PATH=$prefix" build-windows/CMakeCache.txt; then
-        fresh=(--fresh)
-    fi
-    cmake --preset windows "${fresh[@]}" -DTAMVIRA_WINDOWS_PREFIX:PATH="$prefix" >/dev/null
+    # The 32-bit program first: the installer and the x86 MSI, made in the
+    # 64-bit build, carry it.
+    configure_windows() { # preset folder prefix
+        # A new toolchain prefix invalidates every library path found before.
+        local fresh=()
+        if [[ -f $2/CMakeCache.txt ]] &&
+            ! grep -qxF "TAMVIRA_WINDOWS_PREFIX:PATH=$3" "$2/CMakeCache.txt"; then
+            fresh=(--fresh)
+        fi
+        cmake --preset "$1" "${fresh[@]}" -DTAMVIRA_WINDOWS_PREFIX:PATH="$3" "${@:4}" >/dev/null
+    }
+    # The two toolchains build side by side: each spends minutes in its
+    # configure steps on one core.
+    prefixes=$(mktemp -d)
+    trap 'rm -rf "$prefixes"' EXIT
+    scripts/build-windows-toolchain.sh x64 >"$prefixes/x64" &
+    x64_build=$!
+    x86_prefix=$(scripts/build-windows-toolchain.sh x86)
+    wait "$x64_build"
+    configure_windows windows-x86 build-windows-x86 "$x86_prefix"
+    cmake --build --preset windows-x86
+    configure_windows windows build-windows "$(cat "$prefixes/x64")" \
+        -DTAMVIRA_X86_PROGRAM:FILEPATH="$source/build-windows-x86/tamvira.exe"
     cmake --build --preset windows
-    cpack --preset windows
     exit
 fi
 if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then

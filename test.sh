@@ -2,14 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and runs every test twice: in a plain
 # build (build/) and under AddressSanitizer and UndefinedBehaviorSanitizer
-# (build-sanitize/). Before that it builds the Windows program and installer
-# (build-windows/; the first time also the Windows Qt, which takes minutes),
-# which the plain build's Wine test installs and runs; after it, where clang
-# is installed, it fuzzes the decoder for half a minute (build-fuzz/). Exits
-# non-zero on any failure.
+# (build-sanitize/). Before that it builds the Windows programs, the installer
+# and the MSIs (build-windows/; the first time also both Windows Qts, which
+# takes minutes), which the plain build's Wine tests install and run; after
+# it, where clang is installed, it fuzzes the decoder for half a minute
+# (build-fuzz/). Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
+# The Wine tests' 32-bit prefix needs 32-bit Wine (and dpkg's i386
+# architecture, which this adds when missing); nothing else does.
+scripts/install-deps.sh --wine32
 source scripts/runtime-dir.sh
 jobs=$(nproc)
 ./package.sh windows

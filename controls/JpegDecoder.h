@@ -8,9 +8,19 @@
 // allocated for its pixels: a header can declare 65535x65535 in 131 bytes.
 #pragma once
 
-#include <QByteArrayView>
 #include <QImage>
 #include <QString>
+#include <QtGlobal>
+
+// The 32-bit Windows build's Qt 5.15 has no QByteArrayView; there the
+// picture's bytes come as the QByteArray the resource gives.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#include <QByteArrayView>
+using JpegBytes = QByteArrayView;
+#else
+#include <QByteArray>
+using JpegBytes = const QByteArray &;
+#endif
 
 constexpr unsigned MaxJpegSide = 4096;
 constexpr unsigned long long MaxJpegPixels = 16'000'000;
@@ -21,4 +31,4 @@ struct JpegDecodeResult
     QString error; // why, when it failed
 };
 
-JpegDecodeResult DecodeJpeg(QByteArrayView data);
+JpegDecodeResult DecodeJpeg(JpegBytes data);

@@ -4,13 +4,28 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+namespace {
+
+// The picture's size in the widget's pixels. Qt 5.15 (the 32-bit Windows
+// build) has no QImage::deviceIndependentSize.
+QSizeF logicalSize(const QImage &image)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return image.deviceIndependentSize();
+#else
+    return QSizeF(image.size()) / image.devicePixelRatio();
+#endif
+}
+
+} // namespace
+
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {}
 
 void PictureBox::setImage(const QImage &image)
 {
     picture = image;
     if (!picture.isNull())
-        resize(picture.deviceIndependentSize().toSize());
+        resize(logicalSize(picture).toSize());
     update();
 }
 
@@ -22,7 +37,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
         return;
     }
     const qreal ratio = picture.devicePixelRatio();
-    if (picture.deviceIndependentSize() == QSizeF(size()) && ratio == devicePixelRatioF()) {
+    if (logicalSize(picture) == QSizeF(size()) && ratio == devicePixelRatioF()) {
         // One picture pixel to one screen pixel: copy what is exposed, a
         // rectangle at a time. Clipped to that one rectangle, the copy is a
         // plain blit; through the whole region, which the keypad frames cut,

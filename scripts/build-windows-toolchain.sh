@@ -1,80 +1,61 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds, once, the Windows libraries the program links with: static Qt
-# (Core, Gui, Widgets, the Windows platform plugin and style) and static
-# libjpeg-turbo, cross-compiled with MinGW-w64 from Debian's own source
-# packages with their Debian patches. Qt's version is that of the installed
-# qt6-base-dev, because its moc, rcc and uic build the Windows Qt and the
-# program. The result lands in ~/.cache/tamvira/ under a name made of both
-# versions and a hash of this recipe; a later run finds it and only prints its
+# Builds, once, the Windows libraries the program links with, cross-compiled
+# with MinGW-w64 from Debian's own source packages with their Debian patches:
+#   x64 (the default): static Qt 6 (Core, Gui, Widgets, the Windows platform
+#       plugin and style) and libjpeg-turbo for 64-bit Windows 10 1809 and
+#       later. Qt's version is that of the installed qt6-base-dev, because its
+#       moc, rcc and uic build the Windows Qt and the program.
+#   x86: static Qt 5.15 (the same parts, with its own moc, rcc and uic for
+#       Linux inside the prefix) and libjpeg-turbo for 32-bit Windows 7 SP1
+#       and later. Qt 5's version is the one Debian's archive offers.
+# The result lands in ~/.cache/tamvira/ under a name made of the versions and
+# a hash of that one toolchain's recipe (its own build steps, its CMake
+# toolchain file, the compiler and nasm versions), so a change to one recipe
+# leaves the other's cache valid. A later run finds it and only prints its
 # path, which is the one line this script writes to standard output.
+# Usage: build-windows-toolchain.sh [x64 | x86]
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
-toolchain=$repo/packaging/windows/mingw-w64-x86_64.cmake
-log() { echo "build-windows-toolchain: $*" >&2; }
-
-"$repo/scripts/install-deps.sh" >&2
-
-# Debian versions carry an epoch ("1:2.1.5-2"); a colon is awkward in paths.
-qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
-jpeg_version=$(dpkg-query -W -f='${source:Version}' libjpeg62-turbo-dev)
-recipe=$( {
-    cat "${BASH_SOURCE[0]}" "$toolchain"
-    dpkg-query -W -f='${Package} ${Version}\n' g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev nasm
-} | sha256sum | cut -c1-12)
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/tamvira
-name=windows-qt${qt_version//:/_}-jpeg${jpeg_version//:/_}-$recipe
-prefix=$cache/$name
-
-# The finished prefix appears only by one rename at the very end, so its mere
-# existence means complete; a lock keeps two runs from building it twice.
-[[ -d $prefix ]] && { echo "$prefix"; exit 0; }
-mkdir -p "$cache"
-exec 9>"$cache/windows-toolchain.lock"
-flock 9
-[[ -d $prefix ]] && { echo "$prefix"; exit 0; }
-
-# With the lock held no other build runs: what a killed run left is litter.
-rm -rf "$cache"/.build-windows-*
-work=$(mktemp -d "$cache/.build-$name.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-start=$SECONDS
-jobs=$(nproc)
+target=${1:-x64}
+log() { echo "build-windows-toolchain ($target): $*" >&2; }
 
 # Source lists of our own, made from the system's binary lists, so that the
-# system's apt set-up stays as it is.
-apt=$work/apt
-mkdir -p "$apt/parts" "$apt/lists/partial" "$apt/cache/archives/partial" "$work/src"
-sed -n 's/^deb[[:space:]]/deb-src /p' /etc/apt/sources.list >"$apt/sources.list" 2>/dev/null || true
-for file in /etc/apt/sources.list.d/*.sources; do
-    [[ -e $file ]] && sed 's/^Types:.*/Types: deb-src/' "$file" >"$apt/parts/$(basename "$file")"
-done
-for file in /etc/apt/sources.list.d/*.list; do
-    [[ -e $file ]] && sed -n 's/^deb[[:space:]]/deb-src /p' "$file" >"$apt/parts/$(basename "$file")"
-done
-apt_options=(
-    -o "Dir::Etc::SourceList=$apt/sources.list" -o "Dir::Etc::SourceParts=$apt/parts"
-    -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o APT::Sandbox::User=root
-)
-log "fetching qt6-base $qt_version and libjpeg-turbo $jpeg_version"
-apt-get "${apt_options[@]}" -q update >&2
-(cd "$work/src" && apt-get "${apt_options[@]}" -q source --only-source \
-    "qt6-base=$qt_version" "libjpeg-turbo=$jpeg_version" >&2)
-qt_source=$(find "$work/src" -maxdepth 1 -type d -name 'qt6-base-*')
-jpeg_source=$(find "$work/src" -maxdepth 1 -type d -name 'libjpeg-turbo-*')
+# system's apt set-up stays as it is; then the named source packages,
+# unpacked with Debian's patches applied, into $work/src.
+fetch_sources() {
+    local apt=$work/apt file
+    mkdir -p "$apt/parts" "$apt/lists/partial" "$apt/cache/archives/partial" "$work/src"
+    sed -n 's/^deb[[:space:]]/deb-src /p' /etc/apt/sources.list >"$apt/sources.list" 2>/dev/null || true
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [[ -e $file ]] && sed 's/^Types:.*/Types: deb-src/' "$file" >"$apt/parts/$(basename "$file")"
+    done
+    for file in /etc/apt/sources.list.d/*.list; do
+        [[ -e $file ]] && sed -n 's/^deb[[:space:]]/deb-src /p' "$file" >"$apt/parts/$(basename "$file")"
+    done
+    local apt_options=(
+        -o "Dir::Etc::SourceList=$apt/sources.list" -o "Dir::Etc::SourceParts=$apt/parts"
+        -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o APT::Sandbox::User=root
+    )
+    log "fetching $*"
+    apt-get "${apt_options[@]}" -q update >&2
+    (cd "$work/src" && apt-get "${apt_options[@]}" -q source --only-source "$@" >&2)
+}
 
-stage=$work/stage
-cross=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release
-    -DCMAKE_INSTALL_PREFIX="$prefix")
-
-log "building libjpeg-turbo"
-cmake -S "$jpeg_source" -B "$work/jpeg" "${cross[@]}" -Wno-dev \
-    -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF \
-    -DWITH_SIMD=ON -DREQUIRE_SIMD=ON >"$work/jpeg.log" 2>&1 ||
-    { tail -40 "$work/jpeg.log" >&2; exit 1; }
-cmake --build "$work/jpeg" -j "$jobs" >>"$work/jpeg.log" 2>&1 ||
-    { tail -40 "$work/jpeg.log" >&2; exit 1; }
-DESTDIR=$stage cmake --install "$work/jpeg" >>"$work/jpeg.log"
+# Static libjpeg-turbo with its SIMD code (nasm) into the staging prefix.
+build_jpeg() {
+    local source toolchain=$1
+    source=$(find "$work/src" -maxdepth 1 -type d -name 'libjpeg-turbo-*')
+    log "building libjpeg-turbo"
+    cmake -S "$source" -B "$work/jpeg" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -Wno-dev \
+        -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF \
+        -DWITH_SIMD=ON -DREQUIRE_SIMD=ON >"$work/jpeg.log" 2>&1 ||
+        { tail -40 "$work/jpeg.log" >&2; exit 1; }
+    cmake --build "$work/jpeg" -j "$jobs" >>"$work/jpeg.log" 2>&1 ||
+        { tail -40 "$work/jpeg.log" >&2; exit 1; }
+    DESTDIR=$stage cmake --install "$work/jpeg" >>"$work/jpeg.log"
+}
 
 # Only what the program uses. Tablet support needs wintab, which the +dfsg
 # tarball leaves out. DirectWrite stays: on a scaled screen (125 %, 150 %,
@@ -87,25 +68,121 @@ DESTDIR=$stage cmake --install "$work/jpeg" >>"$work/jpeg.log"
 # run-time loading (dynamicgl) must go too, or the platform plugin does not
 # compile. The program decodes its JPEG itself, so Qt's image plugins stay
 # out.
-log "building Qt (the long part; log: $work/qt.log)"
-cmake -S "$qt_source" -B "$work/qt" "${cross[@]}" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DQT_QMAKE_TARGET_MKSPEC=win32-g++ -DBUILD_SHARED_LIBS=OFF \
-    -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_BENCHMARKS=OFF \
-    -DFEATURE_opengl=OFF -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF \
-    -DFEATURE_xml=OFF -DFEATURE_printsupport=OFF -DFEATURE_testlib=OFF \
-    -DFEATURE_concurrent=OFF -DFEATURE_tabletevent=OFF \
-    -DFEATURE_vulkan=OFF -DFEATURE_freetype=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF \
-    -DFEATURE_dynamicgl=OFF -DFEATURE_glib=OFF -DFEATURE_androiddeployqt=OFF \
-    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF \
-    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
-    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF \
-    >"$work/qt.log" 2>&1 || { tail -60 "$work/qt.log" >&2; exit 1; }
-cmake --build "$work/qt" -j "$jobs" >>"$work/qt.log" 2>&1 ||
-    { grep -m 20 -B 2 -A 10 'error' "$work/qt.log" >&2 || tail -60 "$work/qt.log" >&2; exit 1; }
-DESTDIR=$stage cmake --install "$work/qt" >>"$work/qt.log"
+build_qt6() {
+    local source toolchain=$1
+    fetch_sources "qt6-base=$qt_version" "libjpeg-turbo=$jpeg_version"
+    build_jpeg "$toolchain"
+    source=$(find "$work/src" -maxdepth 1 -type d -name 'qt6-base-*')
+    log "building Qt 6 (the long part; log: $work/qt.log)"
+    cmake -S "$source" -B "$work/qt" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQT_QMAKE_TARGET_MKSPEC=win32-g++ -DBUILD_SHARED_LIBS=OFF \
+        -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_BENCHMARKS=OFF \
+        -DFEATURE_opengl=OFF -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF \
+        -DFEATURE_xml=OFF -DFEATURE_printsupport=OFF -DFEATURE_testlib=OFF \
+        -DFEATURE_concurrent=OFF -DFEATURE_tabletevent=OFF \
+        -DFEATURE_vulkan=OFF -DFEATURE_freetype=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF \
+        -DFEATURE_dynamicgl=OFF -DFEATURE_glib=OFF -DFEATURE_androiddeployqt=OFF \
+        -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF \
+        -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
+        -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF \
+        >"$work/qt.log" 2>&1 || { tail -60 "$work/qt.log" >&2; exit 1; }
+    cmake --build "$work/qt" -j "$jobs" >>"$work/qt.log" 2>&1 ||
+        { grep -m 20 -B 2 -A 10 'error' "$work/qt.log" >&2 || tail -60 "$work/qt.log" >&2; exit 1; }
+    DESTDIR=$stage cmake --install "$work/qt" >>"$work/qt.log"
+}
 
-printf 'qt6-base %s\nlibjpeg-turbo %s\nrecipe %s\n' "$qt_version" "$jpeg_version" "$recipe" \
+# The same cut of Qt 5.15, built by its own configure and qmake. Its
+# win32-g++ spec calls the compiler by CROSS_COMPILE plus "g++", so a folder
+# of the triplet's tool names points at the posix-thread compilers. Qt 5
+# builds for Windows 7 (WINVER 0x0601) and looks up the newer DPI and pointer
+# functions at run time, so the program starts on Windows 7 SP1.
+build_qt5() {
+    local source toolchain=$1 triplet=i686-w64-mingw32 tool
+    fetch_sources "qtbase-opensource-src=$qt_version" "libjpeg-turbo=$jpeg_version"
+    build_jpeg "$toolchain"
+    source=$(find "$work/src" -maxdepth 1 -type d -name 'qtbase-opensource-src-*')
+    mkdir "$work/bin"
+    for tool in /usr/bin/$triplet-*; do
+        ln -s "$tool" "$work/bin/${tool##*/}"
+    done
+    ln -sf /usr/bin/$triplet-gcc-posix "$work/bin/$triplet-gcc"
+    ln -sf /usr/bin/$triplet-g++-posix "$work/bin/$triplet-g++"
+    log "building Qt 5 (the long part; log: $work/qt.log)"
+    mkdir "$work/qt"
+    (cd "$work/qt" && "$source/configure" -prefix "$prefix" -opensource -confirm-license \
+        -platform linux-g++ -xplatform win32-g++ -device-option CROSS_COMPILE="$work/bin/$triplet-" \
+        -static -static-runtime -release -nomake examples -nomake tests \
+        -no-opengl -no-dbus -no-icu -no-openssl -no-freetype -no-libjpeg -no-gif -no-ico \
+        -no-direct2d -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-doubleconversion \
+        -no-feature-network -no-feature-sql -no-feature-xml -no-feature-testlib \
+        -no-feature-concurrent -no-feature-printer -no-feature-tabletevent \
+        -no-feature-vulkan -no-feature-directwrite) >"$work/qt.log" 2>&1 ||
+        { tail -60 "$work/qt.log" >&2; exit 1; }
+    make -C "$work/qt" -j "$jobs" >>"$work/qt.log" 2>&1 ||
+        { grep -m 20 -B 2 -A 10 'error' "$work/qt.log" >&2 || tail -60 "$work/qt.log" >&2; exit 1; }
+    make -C "$work/qt" install INSTALL_ROOT="$stage" >>"$work/qt.log" 2>&1 ||
+        { tail -60 "$work/qt.log" >&2; exit 1; }
+}
+
+"$repo/scripts/install-deps.sh" >&2
+
+# Debian versions carry an epoch ("1:2.1.5-2"); a colon is awkward in paths.
+jpeg_version=$(dpkg-query -W -f='${source:Version}' libjpeg62-turbo-dev)
+case $target in
+x64)
+    toolchain=$repo/packaging/windows/mingw-w64-x86_64.cmake
+    qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+    build=build_qt6
+    compilers=(g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev)
+    name_start=windows-qt
+    ;;
+x86)
+    toolchain=$repo/packaging/windows/mingw-w64-i686.cmake
+    # Not installed, only built: the version Debian's archive offers now.
+    qt_version=$(apt-cache policy qtbase5-dev | sed -n 's/^ *Candidate: //p')
+    [[ -n $qt_version && $qt_version != "(none)" ]] ||
+        { log "Debian's archive offers no qtbase5-dev"; exit 1; }
+    build=build_qt5
+    compilers=(g++-mingw-w64-i686-posix mingw-w64-i686-dev)
+    name_start=windows-x86-qt
+    ;;
+*)
+    echo "usage: $0 [x64 | x86]" >&2
+    exit 2
+    ;;
+esac
+recipe=$( {
+    declare -f fetch_sources build_jpeg "$build"
+    cat "$toolchain"
+    dpkg-query -W -f='${Package} ${Version}\n' "${compilers[@]}" nasm
+} | sha256sum | cut -c1-12)
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/tamvira
+name=$name_start${qt_version//:/_}-jpeg${jpeg_version//:/_}-$recipe
+prefix=$cache/$name
+
+# The finished prefix appears only by one rename at the very end, so its mere
+# existence means complete; a lock of its own keeps two runs from building it
+# twice, while other toolchains may build at the same time.
+[[ -d $prefix ]] && { echo "$prefix"; exit 0; }
+mkdir -p "$cache"
+exec 9>"$cache/$name.lock"
+flock 9
+[[ -d $prefix ]] && { echo "$prefix"; exit 0; }
+
+# With this lock held no other build of this toolchain runs: what a killed
+# run left is litter.
+rm -rf "$cache/.partial-$name".*
+work=$(mktemp -d "$cache/.partial-$name.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+start=$SECONDS
+jobs=${TAMVIRA_JOBS:-$(nproc)}
+stage=$work/stage
+
+"$build" "$toolchain"
+
+printf 'qt %s\nlibjpeg-turbo %s\nrecipe %s\n' "$qt_version" "$jpeg_version" "$recipe" \
     >"$stage$prefix/tamvira-toolchain.txt"
 mv -T "$stage$prefix" "$prefix"
 log "done in $((SECONDS - start)) s: $prefix ($(du -sh "$prefix" | cut -f1))"

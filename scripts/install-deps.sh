@@ -2,8 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running, testing and packaging
 # need, and only those that are missing; with nothing missing it does
-# nothing. With --program, only what building and starting the program needs. Packages named on the command line are wanted too (tools a script
-# needs for itself). Where another apt or dpkg holds the lock, it waits.
+# nothing. With --program, only what building and starting the program
+# needs; with --wine32 (./test.sh only), also 32-bit Wine, for which it adds
+# dpkg's i386 architecture when it is missing. Packages named on the command
+# line are wanted too (tools a script needs for itself). Where another apt or
+# dpkg holds the lock, it waits.
 set -euo pipefail
 
 # What building and starting the program needs (./run.sh asks for these
@@ -20,16 +23,26 @@ everything=(
     weston xwayland qt6-wayland procps
     desktop-file-utils appstream dpkg-dev file
     lintian rpm rpmlint
-    g++-mingw-w64-x86-64-posix mingw-w64-tools nasm nsis icoutils
+    g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools nasm nsis icoutils
+    msitools wixl
     wine wine64 fonts-wine debootstrap
     clang libclang-rt-14-dev
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
-if [[ ${1:-} == --program ]]; then
+# The Wine tests' 32-bit prefix (Windows 7 is 32-bit there) needs the i386
+# half of Wine; nothing else of the project does.
+wine32=()
+case ${1:-} in
+--program)
     shift
     everything=()
-fi
-packages=("${program[@]}" "${everything[@]}" "$@")
+    ;;
+--wine32)
+    shift
+    wine32=(wine32:i386)
+    ;;
+esac
+packages=("${program[@]}" "${everything[@]}" "${wine32[@]}" "$@")
 
 missing=()
 for package in "${packages[@]}"; do
@@ -47,6 +60,10 @@ echo "Installing: ${missing[*]}"
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
+if [[ ${#wine32[@]} -gt 0 ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    echo "Adding the i386 architecture for 32-bit Wine"
+    "${sudo[@]}" dpkg --add-architecture i386
+fi
 lock_wait=600
 apt_options=(-q -o "DPkg::Lock::Timeout=$lock_wait")
 

@@ -43,18 +43,27 @@ if [[ " \$* " == *" update "* ]]; then
 fi
 exit 0
 EOF
+# dpkg: logs its arguments with apt-get's; the foreign architectures are
+# those listed in foreign.
+cat >"$work/bin/dpkg" <<EOF
+#!/usr/bin/env bash
+echo "dpkg \$*" >>"$work/apt.log"
+[[ \$1 == --print-foreign-architectures ]] && cat "$work/foreign" 2>/dev/null
+exit 0
+EOF
 printf '#!/usr/bin/env bash\nexec "$@"\n' >"$work/bin/sudo"
 chmod +x "$work/bin/"*
 
-run() { # expected exit status; runs the script, output in run.log
-    local status=0
+run() { # expected exit status, options; runs the script, output in run.log
+    local status=0 expected=$1
+    shift
     rm -f "$work/apt.log"
-    PATH=$work/bin:$PATH "$script" first-tool second-tool third-tool >"$work/run.log" 2>&1 ||
+    PATH=$work/bin:$PATH "$script" "$@" first-tool second-tool third-tool >"$work/run.log" 2>&1 ||
         status=$?
-    [[ $status -eq $1 ]] || fail "exit status $status, not $1: $(cat "$work/run.log")"
+    [[ $status -eq $expected ]] || fail "exit status $status, not $expected: $(cat "$work/run.log")"
 }
 reset() {
-    rm -rf "$work/status" "$work/lock-failures" "$work/update-error"
+    rm -rf "$work/status" "$work/lock-failures" "$work/update-error" "$work/foreign"
     mkdir "$work/status"
 }
 
@@ -96,4 +105,27 @@ run 1
 [[ $(grep -c ' update' "$work/apt.log") -eq 1 ]] || fail "update retried after a fetch error"
 ! grep -q ' install ' "$work/apt.log" || fail "installed after a failed update"
 grep -q "Failed to fetch" "$work/run.log" || fail "the error was not shown: $(cat "$work/run.log")"
+# --wine32 (the tests' 32-bit Wine): where dpkg lacks the i386 architecture,
+# it is added before the package lists are read, and wine32:i386 installed;
+# where dpkg has it, it is left alone. Without --wine32 neither happens.
+for foreign in "" i386; do
+    reset
+    [[ -n $foreign ]] && echo "$foreign" >"$work/foreign"
+    echo unknown >"$work/status/wine32:i386"
+    run 0 --wine32
+    install=$(grep ' install ' "$work/apt.log") || fail "nothing installed: $(cat "$work/apt.log")"
+    [[ " $install " == *" wine32:i386 "* ]] || fail "wine32:i386 not installed: $install"
+    added=$(grep -n 'dpkg --add-architecture i386' "$work/apt.log" | cut -d: -f1 || true)
+    if [[ -z $foreign ]]; then
+        updated=$(grep -n ' update' "$work/apt.log" | head -n 1 | cut -d: -f1)
+        [[ -n $added && $added -lt $updated ]] ||
+            fail "i386 not added before the update: $(cat "$work/apt.log")"
+    else
+        [[ -z $added ]] || fail "i386 added again: $(cat "$work/apt.log")"
+    fi
+done
+reset
+echo unknown >"$work/status/wine32:i386"
+run 0
+[[ ! -e $work/apt.log ]] || ! grep -q 'wine32\|add-architecture' "$work/apt.log" || fail "32-bit Wine without --wine32: $(cat "$work/apt.log")"
 echo "PASS: install-deps.sh"

@@ -14,8 +14,31 @@
 # the same text in a box Wine draws itself at that density, so letters cut
 # short, or words drawn at another size or spacing, fail the test.
 # Exits 77 (skipped) when the installer has not been built.
-# Usage: wine_end_to_end.sh INSTALLER SCREEN-PROBE-TOOL [DPI]
+# Options say which Windows the prefix plays and which program the installer
+# must pick there:
+#   --prefix win64|win32   a 64-bit prefix (the default) or a 32-bit one
+#   --windows VERSION      winecfg's name of the Windows version (win10)
+#   --expect x64|x86       the program that must be installed (x64)
+#   --refusal VERSION      afterwards, the installer set to this older Windows
+#                          must refuse, with its message and exit code 3
+#   --upgrade VERSION      afterwards, the prefix, its program installed again,
+#                          becomes this newer Windows, where the installer
+#                          must install the 64-bit program and remove the
+#                          32-bit one (64-bit prefix, --expect x86)
+# Usage: wine_end_to_end.sh [OPTION VALUE]... INSTALLER SCREEN-PROBE-TOOL [DPI]
 set -euo pipefail
+prefix_arch=win64 windows_version=win10 expect=x64 refusal= upgrade=
+while [[ ${1:-} == --* ]]; do
+    case $1 in
+    --prefix) prefix_arch=$2 ;;
+    --windows) windows_version=$2 ;;
+    --expect) expect=$2 ;;
+    --refusal) refusal=$2 ;;
+    --upgrade) upgrade=$2 ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+    esac
+    shift 2
+done
 installer=$1
 probe=$2
 dpi=${3:-96}
@@ -26,15 +49,28 @@ if [[ ! -f $installer ]]; then
 fi
 source "$(dirname "$0")/../scripts/xvfb-session.sh"
 
-wine=/usr/lib/wine/wine64
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# A 32-bit prefix runs on the i386 half of Wine (wine32:i386, which
+# ./test.sh installs).
+if [[ $prefix_arch == win32 ]]; then
+    wine=/usr/lib/wine/wine wineserver=/usr/lib/wine/wineserver32
+    [[ -x $wine ]] || fail "no 32-bit Wine: install wine32:i386 (scripts/install-deps.sh --wine32)"
+else
+    wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver64
+fi
+# Where the installer must put the program: a 32-bit program on 64-bit
+# Windows goes to Program Files (x86), and its entry to the 32-bit registry.
+program_files='C:\Program Files' program_files_dir='Program Files' reg_view=
+if [[ $prefix_arch == win64 && $expect == x86 ]]; then
+    program_files='C:\Program Files (x86)' program_files_dir='Program Files (x86)' reg_view=/reg:32
+fi
+export WINEPREFIX=$work/prefix WINEARCH=$prefix_arch WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # The wine server keeps its socket folder in TMPDIR: inside the test's own
 # folder, it goes with it.
 export TMPDIR=$work/tmp
 mkdir "$TMPDIR"
 # The prefix's wine server and everything it runs end before the prefix goes.
 stop_wine() {
-    /usr/lib/wine/wineserver64 -k 2>/dev/null || true
+    "$wineserver" -k 2>/dev/null || true
     cleanup
 }
 trap stop_wine EXIT
@@ -45,7 +81,10 @@ trap stop_wine EXIT
 scaled() { echo $((($1 * dpi + 48) / 96)); }
 start_xvfb "$(scaled 1280)x$(scaled 1024)"
 "$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot: $(cat "$work/wineboot.log")"
-/usr/lib/wine/wineserver64 -w
+"$wineserver" -w
+"$wine" winecfg -v "$windows_version" >>"$work/wineboot.log" 2>&1 ||
+    fail "winecfg -v $windows_version: $(cat "$work/wineboot.log")"
+"$wineserver" -w
 
 # Wine's own fonts (among them "MS Sans Serif"), and the metric twins of the
 # two designed fonts under the designed names: Wine does not read
@@ -59,23 +98,32 @@ replacements='HKCU\Software\Wine\Fonts\Replacements'
 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
 
 "$wine" "$installer" /S || fail "the installer failed with exit code $?"
-/usr/lib/wine/wineserver64 -w
-folder=$WINEPREFIX/drive_c/Program\ Files/Tamvira
-[[ -f $folder/tamvira.exe ]] || fail "not installed: $(find "$WINEPREFIX/drive_c/Program Files" -maxdepth 2)"
+"$wineserver" -w
+folder=$WINEPREFIX/drive_c/$program_files_dir/Tamvira
+[[ -f $folder/tamvira.exe ]] || fail "not installed: $(find "$WINEPREFIX"/drive_c/Program* -maxdepth 2)"
 [[ -f $folder/Uninstall.exe ]] || fail "no uninstaller in $folder"
-shortcut=$(find "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" -name 'Тамвира.lnk')
-[[ -n $shortcut ]] || fail "no Start-menu shortcut"
+case $expect in
+x64) width='architecture: i386:x86-64' ;;
+x86) width='architecture: i386,' ;;
+esac
+x86_64-w64-mingw32-objdump -f "$folder/tamvira.exe" | grep -qF "$width" ||
+    fail "the installer did not pick the $expect program: $(x86_64-w64-mingw32-objdump -f "$folder/tamvira.exe")"
+shortcut=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Тамвира.lnk
+[[ -f $shortcut ]] || fail "no Start-menu shortcut"
 # Exported, as reg's own output is in the console's code page.
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tamvira'
-"$wine" reg export "$uninstall_key" "$work/uninstall.reg" /y >/dev/null 2>&1 ||
+"$wine" reg export "$uninstall_key" "$work/uninstall.reg" /y $reg_view >/dev/null 2>&1 ||
     fail "no entry in Apps & features"
 entry=$(iconv -f UTF-16 -t UTF-8 "$work/uninstall.reg")
-for value in '"DisplayName"="Тамвира"' '"UninstallString"="\"C:\\Program Files\\Tamvira\\Uninstall.exe\""' \
-    '"DisplayIcon"="C:\\Program Files\\Tamvira\\tamvira.exe"'; do
+# A .reg file writes every backslash twice.
+reg_folder=${program_files//\\/\\\\}'\\Tamvira'
+for value in '"DisplayName"="Тамвира"' '"Publisher"="Tamvira"' '"DisplayVersion"=' \
+    '"UninstallString"="\"'"$reg_folder"'\\Uninstall.exe\""' \
+    '"DisplayIcon"="'"$reg_folder"'\\tamvira.exe"'; do
     grep -qF "$value" <<<"$entry" || fail "Apps & features entry lacks $value: $entry"
 done
 
-"$wine" 'C:\Program Files\Tamvira\tamvira.exe' 2>"$work/program.log" &
+"$wine" "$program_files\\Tamvira\\tamvira.exe" 2>"$work/program.log" &
 app_pid=$!
 windows=$(wait_for_windows 60 --onlyvisible --name '^Тамвира$') ||
     fail "no window appeared: $(cat "$work/program.log")"
@@ -179,7 +227,9 @@ read_box() { # window [words]: its first line, once drawn (a box just mapped rea
 # The empty-denominator text first in Windows' own box at the same density,
 # drawn by GDI in the system's message font, which ours asks for too.
 message='Не записан знаменатель'
-x86_64-w64-mingw32-gcc-posix -municode -mwindows -O2 -o "$work/reference.exe" "$reference_source" -lshell32
+reference_compiler=x86_64-w64-mingw32-gcc-posix
+[[ $prefix_arch == win32 ]] && reference_compiler=i686-w64-mingw32-gcc-posix
+"$reference_compiler" -municode -mwindows -O2 -o "$work/reference.exe" "$reference_source" -lshell32
 "$wine" "$work/reference.exe" "$message" &
 reference_pid=$!
 references=$(wait_for_windows 20 --onlyvisible --name '^reference$') ||
@@ -220,12 +270,61 @@ reads_like "$ours" "$reference" ||
 # "Закрыть" lies at 566,259 in the group box.
 click 624 282
 expect_clean_exit "Закрыть"
-/usr/lib/wine/wineserver64 -w
+"$wineserver" -w
 
-"$wine" 'C:\Program Files\Tamvira\Uninstall.exe' /S || fail "the uninstaller failed with exit code $?"
-/usr/lib/wine/wineserver64 -w
+"$wine" "$program_files\\Tamvira\\Uninstall.exe" /S || fail "the uninstaller failed with exit code $?"
+"$wineserver" -w
 [[ ! -e $folder ]] || fail "left behind: $(find "$folder")"
-[[ ! -e $(dirname "$shortcut") ]] || fail "the Start-menu folder is left behind"
-"$wine" reg query "$uninstall_key" >/dev/null 2>&1 && fail "the Apps & features entry is still there"
-echo "PASS at $dpi DPI: installed, $ch1 × $ch2 = $((ch1 * ch2)) judged correct," \
-    "message box read ($ours; Wine's own: $reference) and answered, closed with 0, uninstalled"
+[[ ! -e $shortcut ]] || fail "the Start-menu shortcut is left behind"
+"$wine" reg query "$uninstall_key" $reg_view >/dev/null 2>&1 && fail "the Apps & features entry is still there"
+echo "PASS at $dpi DPI: $windows_version ($prefix_arch prefix): the $expect program installed," \
+    "$ch1 × $ch2 = $((ch1 * ch2)) judged correct, message box read ($ours; Wine's own: $reference)" \
+    "and answered, closed with 0, uninstalled"
+
+# On a Windows older than the program needs, the installer installs nothing:
+# silent, it ends with exit code 3; shown, it says why in a message box first.
+check_refusal() { # winecfg's version name
+    "$wine" winecfg -v "$1" >/dev/null 2>&1 || fail "winecfg -v $1"
+    "$wineserver" -w
+    local status=0
+    "$wine" "$installer" /S || status=$?
+    "$wineserver" -w
+    [[ $status -eq 3 ]] || fail "on $1 the silent installer ended with $status, not 3"
+    [[ ! -e $folder ]] || fail "on $1 the installer installed: $(find "$folder")"
+    "$wine" "$installer" 2>/dev/null &
+    local installer_pid=$! boxes
+    boxes=$(wait_for_windows 30 --onlyvisible --name 'Тамвира') ||
+        fail "on $1 the installer showed no message"
+    xdotool key --window "${boxes%%$'\n'*}" Return 2>/dev/null
+    status=0
+    wait "$installer_pid" || status=$?
+    [[ $status -eq 3 ]] || fail "on $1 the installer ended with $status after its message, not 3"
+    [[ ! -e $folder ]] || fail "on $1 the installer installed: $(find "$folder")"
+    echo "PASS: on $1 the installer refused with its message and exit code 3"
+}
+[[ -z $refusal ]] || check_refusal "$refusal"
+
+# A computer that got the 32-bit program and was then upgraded to a Windows
+# the 64-bit program runs on: the installer, run again, installs the 64-bit
+# program and removes the 32-bit one, so one Tamvira and one entry are left.
+check_upgrade() { # winecfg's version name
+    "$wine" "$installer" /S || fail "the installer failed with exit code $?"
+    "$wineserver" -w
+    [[ -f $folder/tamvira.exe ]] || fail "not installed before the upgrade"
+    "$wine" winecfg -v "$1" >/dev/null 2>&1 || fail "winecfg -v $1"
+    "$wineserver" -w
+    "$wine" "$installer" /S || fail "on $1 the installer failed with exit code $?"
+    "$wineserver" -w
+    local wide=$WINEPREFIX/drive_c/Program\ Files/Tamvira
+    x86_64-w64-mingw32-objdump -f "$wide/tamvira.exe" | grep -qF 'architecture: i386:x86-64' ||
+        fail "on $1 the 64-bit program was not installed"
+    [[ ! -e $folder ]] || fail "on $1 the 32-bit program was left: $(find "$folder")"
+    "$wine" reg query "$uninstall_key" /reg:32 >/dev/null 2>&1 && fail "on $1 the 32-bit entry was left"
+    "$wine" reg query "$uninstall_key" /reg:64 >/dev/null 2>&1 || fail "on $1 no 64-bit entry"
+    "$wine" 'C:\Program Files\Tamvira\Uninstall.exe' /S || fail "the uninstaller failed with exit code $?"
+    "$wineserver" -w
+    [[ ! -e $wide && ! -e $shortcut ]] || fail "left behind after the upgrade: $(find "$wide" "$shortcut")"
+    "$wine" reg query "$uninstall_key" /reg:64 >/dev/null 2>&1 && fail "the entry is still there"
+    echo "PASS: upgraded to $1, the installer replaced the 32-bit program with the 64-bit one"
+}
+[[ -z $upgrade ]] || check_upgrade "$upgrade"

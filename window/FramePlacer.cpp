@@ -47,7 +47,7 @@ FramePlacer::~FramePlacer()
     QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-bool FramePlacer::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+bool FramePlacer::nativeEventFilter(const QByteArray &eventType, void *message, NativeEventResult *)
 {
 #if defined(Q_OS_UNIX)
     if (eventType != "xcb_generic_event_t")

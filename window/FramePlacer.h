@@ -11,6 +11,8 @@
 // that into no event: the placer looks again after each property change.
 #pragma once
 
+#include "NativeEventResult.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QRect>
@@ -30,7 +32,8 @@ public:
     FramePlacer(QWidget &window, const QWidget &over);
     ~FramePlacer() override;
 
-    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+    bool nativeEventFilter(const QByteArray &eventType, void *message,
+                           NativeEventResult *result) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -18,7 +18,8 @@ WindowDestroyWatch::~WindowDestroyWatch()
     QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-bool WindowDestroyWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+bool WindowDestroyWatch::nativeEventFilter(const QByteArray &eventType, void *message,
+                                           NativeEventResult *)
 {
 #if defined(Q_OS_UNIX)
     if (eventType != "xcb_generic_event_t")

@@ -6,6 +6,8 @@
 // the window as its close box would, which ends the message loop.
 #pragma once
 
+#include "NativeEventResult.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 
@@ -19,7 +21,8 @@ public:
     explicit WindowDestroyWatch(QWidget &window);
     ~WindowDestroyWatch() override;
 
-    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+    bool nativeEventFilter(const QByteArray &eventType, void *message,
+                           NativeEventResult *result) override;
 
 private:
     QWidget &window;
