@@ -24,7 +24,7 @@ if [[ ! -f $installer ]]; then
     echo "SKIP: no $installer; ./package.sh windows builds it"
     exit 77
 fi
-source "$(dirname "$0")/../scripts/xvfb-session.sh"
+source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 
 wine=/usr/lib/wine/wine64
 export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
