@@ -11,7 +11,7 @@
 set -euo pipefail
 program=$1
 close_box=$2
-session=$(dirname "$0")/../scripts/xvfb-session.sh
+session=$(dirname "$0")/../../scripts/xvfb-session.sh
 
 # The frame's "x y width height" in screen pixels: the window's own geometry
 # grown by the frame extents the window manager announces (none without one).

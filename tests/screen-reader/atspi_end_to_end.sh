@@ -7,7 +7,7 @@
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
-source "$here/../scripts/xvfb-session.sh"
+source "$here/../../scripts/xvfb-session.sh"
 start_xvfb 1280x1024
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 # The driver bounds each of its steps; the whole run is bounded here too.

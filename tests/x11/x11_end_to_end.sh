@@ -7,7 +7,7 @@
 set -euo pipefail
 program=$1
 close_box=$2
-source "$(dirname "$0")/../scripts/xvfb-session.sh"
+source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 start_xvfb 1280x1024
 
 start_program "$program"

@@ -27,13 +27,13 @@ if [[ ${1:-} != --inside ]]; then
     for program in "$probe" "$@"; do
         [[ -f $program ]] || { echo "FAIL: no $program" >&2; exit 1; }
     done
-    root=$("$here/../scripts/build-wine-root.sh")
+    root=$("$here/../../scripts/build-wine-root.sh")
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     # What the run needs inside the root goes into the overlay's upper layer.
     files=$work/upper$inside
     mkdir -p "$files/programs" "$work/overlay-work" "$work/merged"
-    cp "$0" "$here/../scripts/xvfb-session.sh" "$here/../scripts/x-search.sh" "$files/"
+    cp "$0" "$here/../../scripts/xvfb-session.sh" "$here/../../scripts/x-search.sh" "$files/"
     cp "$probe" "$files/uia_probe.exe"
     # Each in a folder of its own, under its own name, which the program
     # takes as its name (the message box's title).

@@ -47,7 +47,7 @@ if [[ ! -f $installer ]]; then
     echo "SKIP: no $installer; ./package.sh windows builds it"
     exit 77
 fi
-source "$(dirname "$0")/../scripts/xvfb-session.sh"
+source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 
 # A 32-bit prefix runs on the i386 half of Wine (wine32:i386, which
 # ./test.sh installs).

@@ -14,7 +14,7 @@ window_in_shot=$2
 plugins=$3
 export LC_ALL=C.UTF-8 # the window's title is Cyrillic
 
-source "$(dirname "$0")/../scripts/weston-session.sh"
+source "$(dirname "$0")/../../scripts/weston-session.sh"
 
 command -v xdotool >/dev/null || fail "xdotool is missing (scripts/install-deps.sh installs it)"
 if [[ ! -e $plugins/platforms/libqwayland-generic.so ]]; then

@@ -14,7 +14,7 @@ if [[ ! -f $1 ]]; then
     echo "SKIP: no $1; ./package.sh windows builds it"
     exit 77
 fi
-source "$(dirname "$0")/../scripts/xvfb-session.sh"
+source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 
 wine=/usr/lib/wine/wine64
 export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

@@ -13,7 +13,7 @@ set -euo pipefail
 # early in a pipe would cut its writer off, which pipefail reports as failure.
 tree=$(realpath "$1")
 close_box=$2
-source "$(dirname "$0")/../scripts/xvfb-session.sh"
+source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 id=org.tamvira.tamvira
 # Lintian leaves files in the temporary folder; here they go with the rest.
 export TMPDIR=$work/tmp

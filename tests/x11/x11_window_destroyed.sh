@@ -7,7 +7,7 @@
 # Usage: x11_window_destroyed.sh PROGRAM
 set -euo pipefail
 program=$1
-session=$(dirname "$0")/../scripts/xvfb-session.sh
+session=$(dirname "$0")/../../scripts/xvfb-session.sh
 
 destroy_case() { # manager with-box|without-box
     (

@@ -30,7 +30,7 @@ if [[ ! -f $msi ]]; then
     exit 77
 fi
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../scripts/xvfb-session.sh"
+source "$here/../../scripts/xvfb-session.sh"
 
 if [[ $prefix_arch == win32 ]]; then
     wine=/usr/lib/wine/wine wineserver=/usr/lib/wine/wineserver32
