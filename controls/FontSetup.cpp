@@ -30,6 +30,9 @@ constexpr std::array LiberationDirectories{
     "/usr/share/fonts/liberation", // Arch
 };
 
+// The faces the window uses: Liberation Serif and Liberation Sans, regular.
+constexpr std::array RegularFaces{"LiberationSerif-Regular.ttf", "LiberationSans-Regular.ttf"};
+
 bool isPresent(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
 
 std::string escaped(const std::string &text)
@@ -98,8 +101,8 @@ std::string OwnFontConfiguration()
     bool serif = false;
     bool sans = false;
     for (const char *directory : LiberationDirectories) {
-        const bool hasSerif = isPresent(std::string(directory) + "/LiberationSerif-Regular.ttf");
-        const bool hasSans = isPresent(std::string(directory) + "/LiberationSans-Regular.ttf");
+        const bool hasSerif = isPresent(std::string(directory) + "/" + RegularFaces[0]);
+        const bool hasSans = isPresent(std::string(directory) + "/" + RegularFaces[1]);
         if (hasSerif || hasSans)
             fontDirectories.emplace_back(directory);
         serif = serif || hasSerif;
@@ -114,14 +117,26 @@ std::string OwnFontConfiguration()
                       "<fontconfig>\n";
     for (const std::string &directory : fontDirectories)
         xml += "  <dir>" + escaped(directory) + "</dir>\n";
+    // Of those folders only the two regular faces the window draws with:
+    // every face more is one more font Qt registers and fontconfig weighs at
+    // each match. Bold, italic and Liberation Mono are left out; nothing in
+    // the program asks for them (a bold request would get the regular face,
+    // emboldened by Qt).
+    xml += "  <selectfont>\n    <rejectfont>";
+    for (const std::string &directory : fontDirectories)
+        xml += "<glob>" + escaped(directory) + "/*</glob>";
+    xml += "</rejectfont>\n    <acceptfont>";
+    for (const std::string &directory : fontDirectories)
+        for (const char *face : RegularFaces)
+            xml += "<glob>" + escaped(directory) + "/" + face + "</glob>";
+    xml += "</acceptfont>\n  </selectfont>\n";
     xml += "  <cachedir>/var/cache/fontconfig</cachedir>\n"
            "  <cachedir prefix=\"xdg\">fontconfig</cachedir>\n";
     // Generic names (the desktop font "Sans Serif" of a message box) go to
     // the Liberation family of their kind rather than to any font at all.
     for (const auto &[generic, family] :
          {std::pair{"sans-serif", "Liberation Sans"}, std::pair{"sans serif", "Liberation Sans"},
-          std::pair{"sans", "Liberation Sans"}, std::pair{"serif", "Liberation Serif"},
-          std::pair{"monospace", "Liberation Mono"}, std::pair{"mono", "Liberation Mono"}})
+          std::pair{"sans", "Liberation Sans"}, std::pair{"serif", "Liberation Serif"}})
         xml += std::string("  <alias binding=\"same\"><family>") + generic +
                "</family><prefer><family>" + family + "</family></prefer></alias>\n";
     for (const std::string &rules : renderingRules(confD))
