@@ -106,11 +106,14 @@ still_resident() {
         /^\r?\[/ { split($NF, p, "/"); if (p[1] > 0) print p[1], file }' | sort -rn | head -n "$1"
 }
 
+# Each round runs the programs in a new random order, so that none always
+# takes the same place or follows the same program (what ran just before,
+# and how long ago, tells on a start).
 for ((round = 1; round <= rounds; ++round)); do
-    for i in "${!names[@]}"; do measure warm "$i" 1500; done
+    for i in $(shuf -i "0-$((${#names[@]} - 1))"); do measure warm "$i" 1500; done
 done
 for ((round = 1; round <= rounds; ++round)); do
-    for i in "${!names[@]}"; do measure_cold "$i"; done
+    for i in $(shuf -i "0-$((${#names[@]} - 1))"); do measure_cold "$i"; done
 done
 stop_bus
 
