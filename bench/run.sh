@@ -1,18 +1,33 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: first-paint time, processor time at first paint and peak
-# memory of tamvira beside a bare Qt window (the toolkit's floor), xmessage
-# (the floor of any X client) and kbruch (a KDE fraction-exercise program),
-# all on one private Xvfb with no window manager and one private session bus,
-# as on a desktop; in interleaved rounds after a warm-up, once warm and once
-# cold (the programs' and Qt's libraries, the fonts and fontconfig's files
-# evicted from the page cache before every start). Then the cost of the Next
-# and digit handlers in-process, and whether memory stays flat over a hundred
-# thousand random clicks.
-# Usage: bench/run.sh [ROUNDS]   (default 21; installs what it needs)
+# memory of tamvira beside the text floor (a window that draws only
+# tamvira's strings in its fonts: the floor for these pixels), a bare Qt
+# window (the toolkit's floor), xmessage (the floor of any X client) and
+# kbruch (a KDE fraction-exercise program), all on one private Xvfb with no
+# window manager and one private session bus, as on a desktop; in
+# interleaved rounds after a warm-up, once warm and once cold (the programs'
+# and Qt's libraries, the fonts and fontconfig's files evicted from the page
+# cache before every start). Then the cost of the Next and digit handlers
+# in-process, and whether memory stays flat over a hundred thousand random
+# clicks.
+# Usage: bench/run.sh [ROUNDS] [NAME=PROGRAM...]   (default 21 rounds;
+# installs what it needs). Each NAME=PROGRAM, another build of tamvira for
+# example, is measured in the same rounds and compared with the floors too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-rounds=${1:-21}
+rounds=21
+if [[ ${1:-} =~ ^[0-9]+$ ]]; then
+    rounds=$1
+    shift
+fi
+extra_names=()
+extra_commands=()
+for extra in "$@"; do
+    [[ $extra == ?*=?* ]] || { echo "usage: $0 [ROUNDS] [NAME=PROGRAM...]" >&2; exit 2; }
+    extra_names+=("${extra%%=*}")
+    extra_commands+=("$(realpath "${extra#*=}")")
+done
 scripts/install-deps.sh libxdamage-dev kbruch vmtouch dbus-daemon
 cmake --preset bench >/dev/null
 cmake --build --preset bench >/dev/null
@@ -43,8 +58,9 @@ trap 'stop_bus; cleanup' EXIT
 [[ -n $DBUS_SESSION_BUS_ADDRESS && -n $bus_pid ]] || fail "the session bus did not start"
 export DBUS_SESSION_BUS_ADDRESS
 
-names=(tamvira bare-qt xmessage kbruch)
-commands=("build-bench/tamvira" "build-bench/bench/bare_window" "xmessage -center tamvira" "kbruch")
+names=(tamvira "${extra_names[@]}" text-floor bare-qt xmessage kbruch)
+commands=("build-bench/tamvira" "${extra_commands[@]}" "build-bench/bench/text_floor"
+    "build-bench/bench/bare_window" "xmessage -center tamvira" "kbruch")
 
 measure() { # table index settle-ms [x11time option...]
     local line
@@ -90,11 +106,14 @@ still_resident() {
         /^\r?\[/ { split($NF, p, "/"); if (p[1] > 0) print p[1], file }' | sort -rn | head -n "$1"
 }
 
+# Each round runs the programs in a new random order, so that none always
+# takes the same place or follows the same program (what ran just before,
+# and how long ago, tells on a start).
 for ((round = 1; round <= rounds; ++round)); do
-    for i in "${!names[@]}"; do measure warm "$i" 1500; done
+    for i in $(shuf -i "0-$((${#names[@]} - 1))"); do measure warm "$i" 1500; done
 done
 for ((round = 1; round <= rounds; ++round)); do
-    for i in "${!names[@]}"; do measure_cold "$i"; done
+    for i in $(shuf -i "0-$((${#names[@]} - 1))"); do measure_cold "$i"; done
 done
 stop_bus
 
@@ -147,13 +166,17 @@ still_resident 6 | sed 's/^/    /'
 echo
 echo "| ratio | first paint | CPU at first paint | peak memory | cold first paint | cold CPU |"
 echo "|---|---:|---:|---:|---:|---:|"
-for peer in bare-qt kbruch xmessage; do
-    [[ -n ${paint[$peer]:-} && -n ${paint[tamvira]:-} ]] || continue
-    echo "| tamvira / $peer | $(ratio "${paint[tamvira]}" "${paint[$peer]}")" \
-        "| $(ratio "${cpu[tamvira]}" "${cpu[$peer]}")" \
-        "| $(ratio "${memory[tamvira]}" "${memory[$peer]}")" \
-        "| $(ratio "${cold_paint[tamvira]:-}" "${cold_paint[$peer]:-}")" \
-        "| $(ratio "${cold_cpu[tamvira]:-}" "${cold_cpu[$peer]:-}") |"
+for ours in tamvira "${extra_names[@]}"; do
+    for peer in text-floor bare-qt kbruch xmessage; do
+        [[ -n ${paint[$peer]:-} && -n ${paint[$ours]:-} ]] || continue
+        # The other builds against the floors only.
+        [[ $ours == tamvira || $peer == text-floor || $peer == bare-qt ]] || continue
+        echo "| $ours / $peer | $(ratio "${paint[$ours]}" "${paint[$peer]}")" \
+            "| $(ratio "${cpu[$ours]}" "${cpu[$peer]}")" \
+            "| $(ratio "${memory[$ours]}" "${memory[$peer]}")" \
+            "| $(ratio "${cold_paint[$ours]:-}" "${cold_paint[$peer]:-}")" \
+            "| $(ratio "${cold_cpu[$ours]:-}" "${cold_cpu[$peer]:-}") |"
+    done
 done
 echo
 target() { # what peer our-figure peer-figure limit
@@ -162,14 +185,11 @@ target() { # what peer our-figure peer-figure limit
     r=$(ratio "$3" "$4")
     echo "Target $1 against $2: $r ≤ $5 $(awk -v r="$r" -v t="$5" 'BEGIN { print (r <= t) ? "met" : "MISSES" }')"
 }
-target "first paint, warm," bare-qt "${paint[tamvira]:-}" "${paint[bare-qt]:-}" 1.20
-target "first paint, cold," bare-qt "${cold_paint[tamvira]:-}" "${cold_paint[bare-qt]:-}" 1.15
-target "CPU at first paint" bare-qt "${cpu[tamvira]:-}" "${cpu[bare-qt]:-}" 1.20
-target "peak memory" bare-qt "${memory[tamvira]:-}" "${memory[bare-qt]:-}" 1.18
-target "first paint, warm," kbruch "${paint[tamvira]:-}" "${paint[kbruch]:-}" 0.40
+target "CPU at first paint" text-floor "${cpu[tamvira]:-}" "${cpu[text-floor]:-}" 1.08
+target "first paint, warm," text-floor "${paint[tamvira]:-}" "${paint[text-floor]:-}" 1.08
+target "peak memory" text-floor "${memory[tamvira]:-}" "${memory[text-floor]:-}" 1.06
+target "first paint, warm," kbruch "${paint[tamvira]:-}" "${paint[kbruch]:-}" 0.35
 target "first paint, cold," kbruch "${cold_paint[tamvira]:-}" "${cold_paint[kbruch]:-}" 0.40
-target "peak memory" kbruch "${memory[tamvira]:-}" "${memory[kbruch]:-}" 0.35
-
 echo
 echo "Handlers, in-process on the offscreen platform (one click and its repaint):"
 QT_QPA_PLATFORM=offscreen build-bench/bench/handler_bench 2>/dev/null | grep -E '^(PASS|RESULT|     [0-9])' |

@@ -8,15 +8,17 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
+#include <string_view>
 #include <vector>
 
 #ifdef TAMVIRA_FONTCONFIG
 
-namespace {
+// The few files and folders are looked at through POSIX directly: the same
+// through std::filesystem costs a start a third of a million instructions.
+#include <dirent.h>
+#include <unistd.h>
 
-namespace fs = std::filesystem;
+namespace {
 
 // Where distributions install the Liberation fonts; every one present is
 // listed, as the system configuration would find them all.
@@ -28,11 +30,10 @@ constexpr std::array LiberationDirectories{
     "/usr/share/fonts/liberation", // Arch
 };
 
-bool isPresent(const fs::path &path)
-{
-    std::error_code error;
-    return fs::exists(path, error);
-}
+// The faces the window uses: Liberation Serif and Liberation Sans, regular.
+constexpr std::array RegularFaces{"LiberationSerif-Regular.ttf", "LiberationSans-Regular.ttf"};
+
+bool isPresent(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
 
 std::string escaped(const std::string &text)
 {
@@ -58,17 +59,19 @@ std::string escaped(const std::string &text)
 // The machine's rendering settings (hinting, antialiasing, sub-pixel order,
 // LCD filter): the rule files of fontconfig's slots 09 to 11, which the
 // distribution's set-up links into conf.d as the administrator chose them.
-std::vector<std::string> renderingRules(const fs::path &confD)
+std::vector<std::string> renderingRules(const std::string &confD)
 {
     std::vector<std::string> files;
-    std::error_code error;
-    for (fs::directory_iterator entry(confD, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
+    DIR *folder = opendir(confD.c_str());
+    if (!folder)
+        return files;
+    while (const dirent *entry = readdir(folder)) {
+        const std::string_view name = entry->d_name;
         if (name.size() > 8 && name.ends_with(".conf") &&
             (name.starts_with("09-") || name.starts_with("10-") || name.starts_with("11-")))
-            files.push_back(entry->path().string());
+            files.push_back(confD + "/" + std::string(name));
     }
+    closedir(folder);
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -98,8 +101,8 @@ std::string OwnFontConfiguration()
     bool serif = false;
     bool sans = false;
     for (const char *directory : LiberationDirectories) {
-        const bool hasSerif = isPresent(fs::path(directory) / "LiberationSerif-Regular.ttf");
-        const bool hasSans = isPresent(fs::path(directory) / "LiberationSans-Regular.ttf");
+        const bool hasSerif = isPresent(std::string(directory) + "/" + RegularFaces[0]);
+        const bool hasSans = isPresent(std::string(directory) + "/" + RegularFaces[1]);
         if (hasSerif || hasSans)
             fontDirectories.emplace_back(directory);
         serif = serif || hasSerif;
@@ -114,14 +117,26 @@ std::string OwnFontConfiguration()
                       "<fontconfig>\n";
     for (const std::string &directory : fontDirectories)
         xml += "  <dir>" + escaped(directory) + "</dir>\n";
+    // Of those folders only the two regular faces the window draws with:
+    // every face more is one more font Qt registers and fontconfig weighs at
+    // each match. Bold, italic and Liberation Mono are left out; nothing in
+    // the program asks for them (a bold request would get the regular face,
+    // emboldened by Qt).
+    xml += "  <selectfont>\n    <rejectfont>";
+    for (const std::string &directory : fontDirectories)
+        xml += "<glob>" + escaped(directory) + "/*</glob>";
+    xml += "</rejectfont>\n    <acceptfont>";
+    for (const std::string &directory : fontDirectories)
+        for (const char *face : RegularFaces)
+            xml += "<glob>" + escaped(directory) + "/" + face + "</glob>";
+    xml += "</acceptfont>\n  </selectfont>\n";
     xml += "  <cachedir>/var/cache/fontconfig</cachedir>\n"
            "  <cachedir prefix=\"xdg\">fontconfig</cachedir>\n";
     // Generic names (the desktop font "Sans Serif" of a message box) go to
     // the Liberation family of their kind rather than to any font at all.
     for (const auto &[generic, family] :
          {std::pair{"sans-serif", "Liberation Sans"}, std::pair{"sans serif", "Liberation Sans"},
-          std::pair{"sans", "Liberation Sans"}, std::pair{"serif", "Liberation Serif"},
-          std::pair{"monospace", "Liberation Mono"}, std::pair{"mono", "Liberation Mono"}})
+          std::pair{"sans", "Liberation Sans"}, std::pair{"serif", "Liberation Serif"}})
         xml += std::string("  <alias binding=\"same\"><family>") + generic +
                "</family><prefer><family>" + family + "</family></prefer></alias>\n";
     for (const std::string &rules : renderingRules(confD))
@@ -155,14 +170,8 @@ bool SetUpFonts()
 
 #else
 
-std::string OwnFontConfiguration()
-{
-    return {};
-}
+std::string OwnFontConfiguration() { return {}; }
 
-bool SetUpFonts()
-{
-    return false;
-}
+bool SetUpFonts() { return false; }
 
 #endif

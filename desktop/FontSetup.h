@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fontconfig set up by the program before the application object: a small
-// configuration built in memory (the Liberation fonts, the system's font
+// configuration built in memory (the regular faces of Liberation Serif and
+// Liberation Sans, the only fonts the window uses, the system's font
 // caches, the machine's rendering settings and the user's and the machine's
 // own additions) instead of the whole system configuration, whose dozens of
 // rule files take most of a start's text cost. Where the user points

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own fontconfig set-up against the system configuration: Qt
-// draws through it, every font the window uses renders with the same file and
+// draws through it and finds only the two regular faces the window uses,
+// every font the window uses renders with the same file and
 // rendering settings and the same pixels as under the system configuration,
 // and the message box still shows its text (also on a twice-as-dense
 // screen, run with QT_SCALE_FACTOR=2). The pixels of the system
@@ -175,6 +176,10 @@ void FontSetupTest::qtDrawsThroughTheOwnConfiguration()
     QVERIFY2(families.contains("Liberation Serif") && families.contains("Liberation Sans"),
              qPrintable(families.join(", ")));
     QVERIFY2(!families.contains("DejaVu Sans"), qPrintable(families.join(", ")));
+    // Only the regular faces the window draws with.
+    QVERIFY2(!families.contains("Liberation Mono"), qPrintable(families.join(", ")));
+    for (const QString family : {"Liberation Serif", "Liberation Sans"})
+        QCOMPARE(QFontDatabase::styles(family), QStringList{"Regular"});
     const WindowDriver window;
     QCOMPARE(QFontInfo(window.label("Lbl_ch1")->font()).family(), QString("Liberation Serif"));
     QCOMPARE(QFontInfo(window.label("Label1")->font()).family(), QString("Liberation Sans"));
