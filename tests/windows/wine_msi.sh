@@ -131,7 +131,7 @@ expect_clean_exit "Закрыть"
 # The next version, from the same source and with the same UpgradeCode.
 IFS=. read -r major minor patch <<<"$version"
 next=$major.$minor.$((patch + 1))
-"$here/../packaging/windows/make-msi.sh" "$work/next.msi" "$arch" "$next" "${upgrade_code//[\{\}]/}" \
+"$here/../../packaging/windows/make-msi.sh" "$work/next.msi" "$arch" "$next" "${upgrade_code//[\{\}]/}" \
     "$program" "$icon" >"$work/make-msi.log" 2>&1 || fail "make-msi.sh: $(cat "$work/make-msi.log")"
 msiexec /i "$work/next.msi" /qn || fail "the upgrade failed with $?: $(cat "$work/msiexec.log")"
 expect_installed "$next"
