@@ -47,7 +47,7 @@ if [[ ${1:-} == windows ]]; then
     exit
 fi
 if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
-    if [[ -d .git ]] && git log -1 --format=%ct >/dev/null 2>&1; then
+    if [[ -e .git ]] && git log -1 --format=%ct >/dev/null 2>&1; then
         SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
     else
         SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l packaging/changelog -S Timestamp)
