@@ -49,51 +49,21 @@ if [[ ! -f $installer ]]; then
 fi
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 
-# A 32-bit prefix runs on the i386 half of Wine (wine32:i386, which
-# ./test.sh installs).
-if [[ $prefix_arch == win32 ]]; then
-    wine=/usr/lib/wine/wine wineserver=/usr/lib/wine/wineserver32
-    [[ -x $wine ]] || fail "no 32-bit Wine: install wine32:i386 (scripts/install-deps.sh --wine32)"
-else
-    wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver64
-fi
+source "$(dirname "$0")/../../scripts/wine-prefix.sh"
+use_wine "$prefix_arch"
 # Where the installer must put the program: a 32-bit program on 64-bit
 # Windows goes to Program Files (x86), and its entry to the 32-bit registry.
 program_files='C:\Program Files' program_files_dir='Program Files' reg_view=
 if [[ $prefix_arch == win64 && $expect == x86 ]]; then
     program_files='C:\Program Files (x86)' program_files_dir='Program Files (x86)' reg_view=/reg:32
 fi
-export WINEPREFIX=$work/prefix WINEARCH=$prefix_arch WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# The wine server keeps its socket folder in TMPDIR: inside the test's own
-# folder, it goes with it.
-export TMPDIR=$work/tmp
-mkdir "$TMPDIR"
-# The prefix's wine server and everything it runs end before the prefix goes.
-stop_wine() {
-    "$wineserver" -k 2>/dev/null || true
-    cleanup
-}
-trap stop_wine EXIT
 
 # Places below are in the window's own (unscaled) pixels; the screen's are
 # that many times DPI/96, rounded as Qt rounds them. A denser screen has
 # more pixels: 1280x1024 of the window's own, so that the window fits.
 scaled() { echo $((($1 * dpi + 48) / 96)); }
 start_xvfb "$(scaled 1280)x$(scaled 1024)"
-"$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot: $(cat "$work/wineboot.log")"
-"$wineserver" -w
-"$wine" winecfg -v "$windows_version" >>"$work/wineboot.log" 2>&1 ||
-    fail "winecfg -v $windows_version: $(cat "$work/wineboot.log")"
-"$wineserver" -w
-
-# Wine's own fonts (among them "MS Sans Serif"), and the metric twins of the
-# two designed fonts under the designed names: Wine does not read
-# fontconfig's aliases.
-fonts=$WINEPREFIX/drive_c/windows/Fonts
-cp /usr/share/wine/fonts/* /usr/share/fonts/truetype/liberation2/Liberation{Sans,Serif}-*.ttf "$fonts/"
-replacements='HKCU\Software\Wine\Fonts\Replacements'
-"$wine" reg add "$replacements" /v "Times New Roman" /d "Liberation Serif" /f >/dev/null
-"$wine" reg add "$replacements" /v "Arial" /d "Liberation Sans" /f >/dev/null
+make_prefix "$windows_version"
 # The density Windows' display settings set (120 for 125 %, 144 for 150 %).
 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
 

@@ -32,20 +32,8 @@ fi
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/xvfb-session.sh"
 
-if [[ $prefix_arch == win32 ]]; then
-    wine=/usr/lib/wine/wine wineserver=/usr/lib/wine/wineserver32
-    [[ -x $wine ]] || fail "no 32-bit Wine: install wine32:i386 (scripts/install-deps.sh --wine32)"
-else
-    wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver64
-fi
-export WINEPREFIX=$work/prefix WINEARCH=$prefix_arch WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export TMPDIR=$work/tmp
-mkdir "$TMPDIR"
-stop_wine() {
-    "$wineserver" -k 2>/dev/null || true
-    cleanup
-}
-trap stop_wine EXIT
+source "$here/../../scripts/wine-prefix.sh"
+use_wine "$prefix_arch"
 
 # What the MSI says of itself.
 properties=$(msiinfo export "$msi" Property)
@@ -69,12 +57,7 @@ shortcuts=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Program
 shortcut_found() { [[ -f ${shortcuts[0]} || -f ${shortcuts[1]} ]]; }
 
 start_xvfb 1280x1024
-"$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot: $(cat "$work/wineboot.log")"
-"$wineserver" -w
-"$wine" winecfg -v "$windows_version" >>"$work/wineboot.log" 2>&1 || fail "winecfg -v $windows_version"
-"$wineserver" -w
-fonts=$WINEPREFIX/drive_c/windows/Fonts
-cp /usr/share/wine/fonts/* /usr/share/fonts/truetype/liberation2/Liberation{Sans,Serif}-*.ttf "$fonts/"
+make_prefix "$windows_version"
 
 msiexec() { # arguments; the exit code is msiexec's
     local status=0

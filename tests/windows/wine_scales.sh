@@ -16,24 +16,11 @@ if [[ ! -f $1 ]]; then
 fi
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 
-wine=/usr/lib/wine/wine64
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export TMPDIR=$work/tmp
-mkdir "$TMPDIR"
-stop_wine() {
-    /usr/lib/wine/wineserver64 -k 2>/dev/null || true
-    cleanup
-}
-trap stop_wine EXIT
+source "$(dirname "$0")/../../scripts/wine-prefix.sh"
+use_wine win64
 
 start_xvfb 2400x1800
-"$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot: $(cat "$work/wineboot.log")"
-/usr/lib/wine/wineserver64 -w
-fonts=$WINEPREFIX/drive_c/windows/Fonts
-cp /usr/share/wine/fonts/* /usr/share/fonts/truetype/liberation2/Liberation{Sans,Serif}-*.ttf "$fonts/"
-replacements='HKCU\Software\Wine\Fonts\Replacements'
-"$wine" reg add "$replacements" /v "Times New Roman" /d "Liberation Serif" /f >/dev/null
-"$wine" reg add "$replacements" /v "Arial" /d "Liberation Sans" /f >/dev/null
+make_prefix
 
 # Takes shots of the window until two in a row are the same: a window just
 # mapped may not have painted yet.
@@ -64,7 +51,7 @@ for program in "$@"; do
             fail "$(basename "$program") at $dpi DPI: $(cat "$work/outlines.txt")"
         echo "$(basename "$program") at $dpi DPI: $(head -n 1 "$work/outlines.txt")"
         kill "$app_pid" 2>/dev/null || true
-        /usr/lib/wine/wineserver64 -k 2>/dev/null || true
+        "$wineserver" -k 2>/dev/null || true
         wait "$app_pid" 2>/dev/null || true
         app_pid=
     done
