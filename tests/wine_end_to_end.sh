@@ -12,7 +12,8 @@
 # The screen's density is DPI (96 unless given; 144 is a laptop's 150 %): the
 # window is then that much larger, and the message box's text is set beside
 # the same text in a box Wine draws itself at that density, so letters cut
-# short, or words drawn at another size or spacing, fail the test.
+# short, or words drawn at another size or spacing, fail the test; so does a
+# group box title whose first letter has lost its stem.
 # Exits 77 (skipped) when the installer has not been built.
 # Options say which Windows the prefix plays and which program the installer
 # must pick there:
