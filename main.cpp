@@ -7,6 +7,7 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QFont>
 
 int main(int argc, char *argv[])
 {
@@ -24,6 +25,17 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tamvira.tamvira"));
     TForm1 form;
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0) && defined(Q_OS_WIN)
+    // Qt 5 draws through DirectWrite only on a scaled screen or in a font
+    // that prefers vertical hinting; at 100 % it would keep GDI, and Qt's
+    // GDI engine cuts each glyph to the box GetGlyphOutline reports, which
+    // Wine puts a pixel right of the ink in the fallback font of the
+    // Cyrillic titles. Every control takes this from the window; without
+    // DirectWrite (no dwrite.dll) Qt stays with GDI.
+    QFont windowFont = form.font();
+    windowFont.setHintingPreference(QFont::PreferVerticalHinting);
+    form.setFont(windowFont);
+#endif
     form.show();
     application.exec();
     return 0;

@@ -97,7 +97,11 @@ build_qt6() {
 # win32-g++ spec calls the compiler by CROSS_COMPILE plus "g++", so a folder
 # of the triplet's tool names points at the posix-thread compilers. Qt 5
 # builds for Windows 7 (WINVER 0x0601) and looks up the newer DPI and pointer
-# functions at run time, so the program starts on Windows 7 SP1.
+# functions at run time, so the program starts on Windows 7 SP1. DirectWrite
+# stays, and with it Direct2D, as in Qt 6 (Qt 5 builds its DirectWrite
+# engine only together with Direct2D, and links nothing of Direct2D into the
+# program): it loads dwrite.dll at run time, DirectWrite 1.0 of Windows 7
+# SP1 is enough, and without it Qt keeps GDI.
 build_qt5() {
     local source toolchain=$1 triplet=i686-w64-mingw32 tool
     fetch_sources "qtbase-opensource-src=$qt_version" "libjpeg-turbo=$jpeg_version"
@@ -115,10 +119,10 @@ build_qt5() {
         -platform linux-g++ -xplatform win32-g++ -device-option CROSS_COMPILE="$work/bin/$triplet-" \
         -static -static-runtime -release -nomake examples -nomake tests \
         -no-opengl -no-dbus -no-icu -no-openssl -no-freetype -no-libjpeg -no-gif -no-ico \
-        -no-direct2d -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-doubleconversion \
+        -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-doubleconversion \
         -no-feature-network -no-feature-sql -no-feature-xml -no-feature-testlib \
         -no-feature-concurrent -no-feature-printer -no-feature-tabletevent \
-        -no-feature-vulkan -no-feature-directwrite) >"$work/qt.log" 2>&1 ||
+        -no-feature-vulkan) >"$work/qt.log" 2>&1 ||
         { tail -60 "$work/qt.log" >&2; exit 1; }
     make -C "$work/qt" -j "$jobs" >>"$work/qt.log" 2>&1 ||
         { grep -m 20 -B 2 -A 10 'error' "$work/qt.log" >&2 || tail -60 "$work/qt.log" >&2; exit 1; }

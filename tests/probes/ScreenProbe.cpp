@@ -12,6 +12,7 @@
 //   screen_probe differ WINDOW X Y W H I J    how much they differ, in 1/1000
 //   screen_probe count WINDOW X Y W H RRGGBB  pixels of about that colour
 //   screen_probe line WINDOW [WORDS]          height, first stem, word widths
+//   screen_probe stem WINDOW X Y W H          height and first stem of the text in it
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -285,6 +286,8 @@ int argumentsOf(const std::string &mode)
         return 9;
     if (mode == "count")
         return 8;
+    if (mode == "stem")
+        return 7;
     if (mode == "line")
         return 3;
     return 0;
@@ -299,7 +302,7 @@ int main(int argc, char *argv[])
     const bool wordCountGiven = mode == "line" && argc == 4;
     if (wantedArguments == 0 || (argc != wantedArguments && !wordCountGiven)) {
         std::fprintf(stderr,
-                     "usage: %s words|same|differ|count WINDOW X Y W H [I J | RRGGBB]\n"
+                     "usage: %s words|same|differ|count|stem WINDOW X Y W H [I J | RRGGBB]\n"
                      "       %s line WINDOW [WORDS]\n",
                      argv[0], argv[0]);
         return 2;
@@ -327,6 +330,15 @@ int main(int argc, char *argv[])
         return 1;
     if (mode == "count") {
         std::printf("%d\n", count(pixels, std::strtoul(argv[7], nullptr, 16)));
+        return 0;
+    }
+    if (mode == "stem") {
+        const Line line = firstLine(pixels, 0);
+        if (line.words.empty()) {
+            std::fprintf(stderr, "no text in %sx%s+%s+%s\n", argv[5], argv[6], argv[3], argv[4]);
+            return 1;
+        }
+        std::printf("%d %d\n", line.height, line.stem);
         return 0;
     }
     const std::vector<Word> found = words(pixels);

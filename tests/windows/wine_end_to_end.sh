@@ -12,7 +12,8 @@
 # The screen's density is DPI (96 unless given; 144 is a laptop's 150 %): the
 # window is then that much larger, and the message box's text is set beside
 # the same text in a box Wine draws itself at that density, so letters cut
-# short, or words drawn at another size or spacing, fail the test.
+# short, or words drawn at another size or spacing, fail the test; so does a
+# group box title whose first letter has lost its stem.
 # Exits 77 (skipped) when the installer has not been built.
 # Options say which Windows the prefix plays and which program the installer
 # must pick there:
@@ -145,6 +146,19 @@ settle() { # count
     fail "expected $1 numbers on the board, found: $now"
 }
 settle 2
+
+# The group box's title "Корвелин" at 16,8, set in 8 pixels from the box's
+# edge and above the board: its "К" stands on a stem as high as a capital,
+# which a glyph cut to a box drawn a pixel too far right loses, leaving "<"
+# (its first inked column then holds only the tip of the diagonals).
+title=()
+for place in 16 8 100 22; do title+=("$(scaled $place)"); done
+read -r title_height title_stem < <("$probe" stem "$window" "${title[@]}") ||
+    fail "no title on the group box"
+((10 * title_stem >= 6 * title_height)) ||
+    fail "the group box's title at $dpi DPI has its first letter cut" \
+        "(its first column holds $title_stem of the line's $title_height rows)"
+
 # Each numerator is the candidate whose ink differs least from its own. At
 # 96 DPI glyphs sit on whole pixels and the right one matches pixel for pixel
 # (at most 2 % differ), so the search ends there; scaled, DirectWrite puts

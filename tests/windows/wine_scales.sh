@@ -49,7 +49,7 @@ for program in "$@"; do
         scale=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
         QT_QPA_PLATFORM=offscreen "$probe" "$shot" "$scale" >"$work/outlines.txt" 2>&1 ||
             fail "$(basename "$program") at $dpi DPI: $(cat "$work/outlines.txt")"
-        echo "$(basename "$program") at $dpi DPI: $(head -n 1 "$work/outlines.txt")"
+        echo "$(basename "$program") at $dpi DPI: $(grep -m 1 " broken at " "$work/outlines.txt")"
         kill "$app_pid" 2>/dev/null || true
         "$wineserver" -k 2>/dev/null || true
         wait "$app_pid" 2>/dev/null || true
