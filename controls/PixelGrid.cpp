@@ -29,8 +29,8 @@ PixelGrid::PixelGrid(const QPainter &painter, const QRect &area, const QRect &bo
 {
     pixels = coveredPixels(toDevice, area);
     clip = coveredPixels(toDevice, bounds);
-    const qreal scale = std::hypot(toDevice.m11(), toDevice.m12());
-    bandWidth = std::max(1, int(std::lround(scale)));
+    deviceScale = std::hypot(toDevice.m11(), toDevice.m12());
+    bandWidth = std::max(1, int(std::lround(deviceScale)));
 }
 
 // A band centred on the design line: the line of column k lies k bands in
@@ -53,9 +53,9 @@ QRect PixelGrid::span(int leftColumn, int topRow, int rightColumn, int bottomRow
     return QRect(topLeft, bottomRight) & clip;
 }
 
-QRectF PixelGrid::logical(const QRect &deviceRect) const
+QRectF PixelGrid::logical(const QRectF &deviceRect) const
 {
-    return toDevice.inverted().mapRect(QRectF(deviceRect));
+    return toDevice.inverted().mapRect(deviceRect);
 }
 
 void PixelGrid::fill(QPainter &painter, const QRect &deviceRect, const QColor &color) const

@@ -29,11 +29,13 @@ public:
     // The device pixels the area covers.
     QRect device() const { return pixels; }
     int band() const { return bandWidth; }
+    // Device pixels to one logical pixel.
+    qreal scale() const { return deviceScale; }
 
     // Design columns and rows: 0 is the first, -1 the last, -2 the one before.
     QRect span(int leftColumn, int topRow, int rightColumn, int bottomRow) const;
-    // A rectangle of device pixels in the painter's logical coordinates.
-    QRectF logical(const QRect &deviceRect) const;
+    // A rectangle in device pixels, in the painter's logical coordinates.
+    QRectF logical(const QRectF &deviceRect) const;
     void fill(QPainter &painter, const QRect &deviceRect, const QColor &color) const;
     // The outline of the rectangle whose corners are these columns and rows.
     void fillOutline(QPainter &painter, int left, int top, int right, int bottom,
@@ -45,5 +47,6 @@ private:
     QRect pixels;
     QRect clip;
     int bandWidth = 1;
+    qreal deviceScale = 1;
     QTransform toDevice;
 };

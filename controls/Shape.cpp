@@ -6,7 +6,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 Shape::Shape(QWidget *parent) : QWidget(parent) {}
 
@@ -34,14 +33,12 @@ void Shape::paintEvent(QPaintEvent *)
     // edge at any scale; it is stroked in the widget's own coordinates so
     // that its curves are flattened as they always were.
     const PixelGrid grid(painter, rect());
-    const qreal scale =
-        std::hypot(painter.deviceTransform().m11(), painter.deviceTransform().m12());
     const qreal half = grid.band() / 2.0;
-    const QRectF deviceOutline = QRectF(grid.device()).adjusted(half, half, -half, -half);
-    const QRectF outlineRect = painter.deviceTransform().inverted().mapRect(deviceOutline);
+    const QRectF outlineRect =
+        grid.logical(QRectF(grid.device()).adjusted(half, half, -half, -half));
     // Corners a quarter of the shorter side across, as a rounded frame is usually drawn.
     const qreal radius = std::min(width(), height()) / 8.0;
-    painter.setPen(QPen(outline, grid.band() / scale));
+    painter.setPen(QPen(outline, grid.band() / grid.scale()));
     painter.setBrush(fill);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.drawRoundedRect(outlineRect, radius, radius);

@@ -8,7 +8,6 @@
 #include "OutlineCheck.h"
 #include "WindowDriver.h"
 
-#include <QPainter>
 #include <QTest>
 
 #include <cmath>
