@@ -3,7 +3,8 @@
 # Checks that ./test.sh does all its own set-up: bootstraps a minimal Debian 12
 # into a folder, clones the committed tree into it and runs ./test.sh there,
 # then builds the package and installs it with apt. Needs root and debootstrap
-# (installed when missing); takes a few minutes.
+# (installed when missing); takes the bootstrap, a cold ./test.sh and the
+# package build (docs/testing.md).
 # Usage: scripts/fresh-debian-check.sh [FOLDER]   (default: a new temporary one)
 set -euo pipefail
 cd "$(dirname "$0")/.."
