@@ -22,13 +22,34 @@ QRect coveredPixels(const QTransform &toDevice, const QRect &area)
     return QRect(topLeft, end - QPoint(1, 1));
 }
 
+// The device pixels where a click lands in an area. The window system
+// reports a click by the device pixel under the pointer, which Qt takes as
+// the logical point of that pixel's top-left corner. Qt 6.4 rounds that
+// point to whole logical pixels and gives the press to the widget whose
+// rectangle holds the rounded point; Qt 6.8 takes the point as it is and
+// holds it inside from the rectangle's left and top edges up to its last
+// whole column and row, not beyond them. A pixel takes the click on both
+// when its corner lies between the first and the last whole logical column
+// and row. (A rounding error in a scaled edge does not move a pixel.)
+QRect clickablePixels(const QTransform &toDevice, const QRect &area)
+{
+    constexpr qreal Slack = 1e-6;
+    const QRectF mapped = toDevice.mapRect(QRectF(area).adjusted(0, 0, -1, -1));
+    const QPoint topLeft(int(std::ceil(mapped.left() - Slack)),
+                         int(std::ceil(mapped.top() - Slack)));
+    const QPoint bottomRight(int(std::floor(mapped.right() + Slack)),
+                             int(std::floor(mapped.bottom() + Slack)));
+    return QRect(topLeft, bottomRight);
+}
+
 } // namespace
 
-PixelGrid::PixelGrid(const QPainter &painter, const QRect &area, const QRect &bounds)
+PixelGrid::PixelGrid(const QPainter &painter, const QRect &area, const QRect &bounds, Pixels which)
     : toDevice(painter.deviceTransform())
 {
-    pixels = coveredPixels(toDevice, area);
-    clip = coveredPixels(toDevice, bounds);
+    const auto devicePixels = which == Pixels::Clickable ? clickablePixels : coveredPixels;
+    pixels = devicePixels(toDevice, area);
+    bounded = devicePixels(toDevice, bounds);
     deviceScale = std::hypot(toDevice.m11(), toDevice.m12());
     bandWidth = std::max(1, int(std::lround(deviceScale)));
 }
@@ -50,7 +71,7 @@ QRect PixelGrid::span(int leftColumn, int topRow, int rightColumn, int bottomRow
     const QPoint topLeft(bandStart(leftColumn, x0, x1), bandStart(topRow, y0, y1));
     const QPoint bottomRight(bandStart(rightColumn, x0, x1) + bandWidth - 1,
                              bandStart(bottomRow, y0, y1) + bandWidth - 1);
-    return QRect(topLeft, bottomRight) & clip;
+    return QRect(topLeft, bottomRight) & bounded;
 }
 
 QRectF PixelGrid::logical(const QRectF &deviceRect) const
@@ -66,6 +87,14 @@ void PixelGrid::fill(QPainter &painter, const QRect &deviceRect, const QColor &c
     painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
     painter.fillRect(deviceRect, color);
     painter.restore();
+}
+
+void PixelGrid::clip(QPainter &painter, const QRect &deviceRect) const
+{
+    const QTransform world = painter.worldTransform();
+    painter.setWorldTransform(toDevice.inverted() * world);
+    painter.setClipRect(deviceRect);
+    painter.setWorldTransform(world);
 }
 
 void PixelGrid::fillOutline(QPainter &painter, int left, int top, int right, int bottom,

@@ -9,7 +9,10 @@
 // one pixel), centred where a pen on the design line would be centred at a
 // whole scale, and cut off at the control's bounds. The bands depend only on
 // the scale, so every key of a row looks the same. Painting then fills them
-// in device coordinates.
+// in device coordinates. A control that takes clicks paints only the pixels
+// where a click lands in it: those may be fewer than the pixels it covers,
+// and a pixel it painted but did not own would lose the click to whatever
+// lies beside it.
 #pragma once
 
 #include <QRect>
@@ -21,10 +24,18 @@ class QPainter;
 class PixelGrid
 {
 public:
+    // Which device pixels belong to a logical rectangle: those it covers, or
+    // those where a click lands in it.
+    enum class Pixels { Covered, Clickable };
+
     // `area` and `bounds` (what the control may paint) are in the painter's
     // current logical coordinates.
-    PixelGrid(const QPainter &painter, const QRect &area, const QRect &bounds);
-    PixelGrid(const QPainter &painter, const QRect &area) : PixelGrid(painter, area, area) {}
+    PixelGrid(const QPainter &painter, const QRect &area, const QRect &bounds,
+              Pixels pixels = Pixels::Covered);
+    PixelGrid(const QPainter &painter, const QRect &area, Pixels pixels = Pixels::Covered)
+        : PixelGrid(painter, area, area, pixels)
+    {
+    }
 
     // The device pixels the area covers.
     QRect device() const { return pixels; }
@@ -37,6 +48,8 @@ public:
     // A rectangle in device pixels, in the painter's logical coordinates.
     QRectF logical(const QRectF &deviceRect) const;
     void fill(QPainter &painter, const QRect &deviceRect, const QColor &color) const;
+    // Limits what the painter paints from now on to a rectangle of device pixels.
+    void clip(QPainter &painter, const QRect &deviceRect) const;
     // The outline of the rectangle whose corners are these columns and rows.
     void fillOutline(QPainter &painter, int left, int top, int right, int bottom,
                      const QColor &color) const;
@@ -45,7 +58,7 @@ private:
     int bandStart(int index, int first, int end) const;
 
     QRect pixels;
-    QRect clip;
+    QRect bounded;
     int bandWidth = 1;
     qreal deviceScale = 1;
     QTransform toDevice;

@@ -24,7 +24,10 @@ SpeedButton::SpeedButton(QWidget *parent) : QPushButton(parent)
 void SpeedButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const PixelGrid grid(painter, rect());
+    // Only the pixels that press the key: Qt's own fill of the rectangle
+    // would reach a pixel further at some scales.
+    const PixelGrid grid(painter, rect(), PixelGrid::Pixels::Clickable);
+    grid.clip(painter, grid.device());
     if (isDown()) {
         painter.fillRect(rect(), PressedFace);
     } else {
@@ -40,7 +43,7 @@ void SpeedButton::paintEvent(QPaintEvent *)
     }
     // A long text's descenders stop at the outline, which on some scales
     // they would otherwise cross.
-    painter.setClipRect(grid.logical(grid.span(1, 1, -2, -2)));
+    grid.clip(painter, grid.span(1, 1, -2, -2));
     painter.setPen(palette().color(QPalette::ButtonText));
     // A pressed key's text moves with it, as on a real key.
     const QRect textArea = isDown() ? rect().translated(1, 1) : rect();

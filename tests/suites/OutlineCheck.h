@@ -67,6 +67,19 @@ inline QRect devicePixels(const QRectF &logical, qreal scale, QPoint origin)
     return QRect(topLeft + origin, end + origin - QPoint(1, 1));
 }
 
+// The device pixels a key paints: those where a click lands in it, whose
+// top-left corners lie between its first and last whole logical column and
+// row (PixelGrid says why).
+inline QRect clickablePixels(const QRectF &logical, qreal scale, QPoint origin)
+{
+    const QRectF last = logical.adjusted(0, 0, -1, -1);
+    const QPoint topLeft(int(std::ceil(last.left() * scale - 1e-6)),
+                         int(std::ceil(last.top() * scale - 1e-6)));
+    const QPoint bottomRight(int(std::floor(last.right() * scale + 1e-6)),
+                             int(std::floor(last.bottom() * scale + 1e-6)));
+    return QRect(topLeft + origin, bottomRight + origin);
+}
+
 struct Target
 {
     Target(const QString &name, const QRect &device, QRgb colour, int cornerMargin)
@@ -233,8 +246,9 @@ inline QList<Target> targets(const QWidget &window, qreal scale, QPoint origin,
                             origin);
     };
     for (const SpeedButton *key : window.findChildren<SpeedButton *>()) {
-        Target target{key->objectName(), placed(key, key->rect()), qRgb(160, 160, 160),
-                      2 * line + 1};
+        const QRect keyPixels = clickablePixels(
+            QRectF(QRect(key->mapTo(&window, QPoint()), key->size())), scale, origin);
+        Target target{key->objectName(), keyPixels, qRgb(160, 160, 160), 2 * line + 1};
         target.row =
             QStringLiteral("%1 at %2").arg(key->parentWidget()->objectName()).arg(key->y());
         found << target;

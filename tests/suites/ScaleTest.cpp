@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window at the scales of real screens, whole ones and the 125 %, 150 %
 // and 175 % of most school laptops: every key, button and frame the program
-// paints keeps all four outline edges, and the counters keep every digit of
-// a number too wide for their frames. The window is drawn into an image of
-// the scale's density, as the screen would draw it; run with
-// QT_SCALE_FACTOR, the grab of the real window at that scale is checked too.
+// paints keeps all four outline edges, a click on any pixel of a key's
+// outline types that key, and the counters keep every digit of a number too
+// wide for their frames. The window is drawn into an image of the scale's
+// density, as the screen would draw it; run with QT_SCALE_FACTOR, the grab
+// of the real window at that scale is checked too.
 #include "OutlineCheck.h"
 #include "WindowDriver.h"
 
@@ -62,6 +63,47 @@ Ink inkIn(const QImage &image, const QRect &area)
     return ink;
 }
 
+// The device pixels a control paints in a picture of the window, as their
+// bounding box: those near its place that change when it is hidden.
+QRect paintedBy(QWidget &window, QWidget &control, qreal scale, const QImage &drawn)
+{
+    control.hide();
+    const QImage without = drawnAt(window, scale);
+    control.show();
+    const int margin = int(std::ceil(2 * scale));
+    const QRect near =
+        outline::devicePixels(QRectF(QRect(control.mapTo(&window, QPoint()), control.size())),
+                              scale, {})
+            .adjusted(-margin, -margin, margin, margin) &
+        drawn.rect();
+    QRect painted;
+    for (int y = near.top(); y <= near.bottom(); ++y) {
+        for (int x = near.left(); x <= near.right(); ++x) {
+            if (drawn.pixel(x, y) != without.pixel(x, y))
+                painted |= QRect(x, y, 1, 1);
+        }
+    }
+    return painted;
+}
+
+// A press and release of the left button on a device pixel of the window at
+// a scale, handed to Qt as X and Windows hand it over: the pixel's number,
+// which Qt divides by the scale into a logical point, fractional on a
+// fractional scale. Each click has a time of its own, well apart, so no two
+// make a double click.
+void clickAt(QWidget &window, QPoint pixel, qreal scale)
+{
+    const QPointF point = QPointF(pixel) / scale;
+    static int time = 0;
+    time += 10 * QApplication::doubleClickInterval();
+    QWindow *handle = window.windowHandle();
+    const QPointF global = handle->mapToGlobal(point);
+    qt_handleMouseEvent(handle, point, global, Qt::LeftButton, Qt::LeftButton,
+                        QEvent::MouseButtonPress, {}, time);
+    qt_handleMouseEvent(handle, point, global, Qt::NoButton, Qt::LeftButton,
+                        QEvent::MouseButtonRelease, {}, time + 1);
+}
+
 } // namespace
 
 class ScaleTest : public QObject
@@ -72,6 +114,8 @@ private slots:
     void outlinesAreWhole_data();
     void outlinesAreWhole();
     void outlinesAreWholeOnScreen();
+    void keyEdgesTakeClicks_data();
+    void keyEdgesTakeClicks();
     void countersFitTheirFrames_data();
     void countersFitTheirFrames();
     void counterFitsAfterAThousandTasks();
@@ -114,6 +158,61 @@ void ScaleTest::outlinesAreWholeOnScreen()
     // The image the other cases draw is the one the screen shows.
     QCOMPARE(drawnAt(*window, scale).convertToFormat(QImage::Format_RGB32),
              plain.convertToFormat(QImage::Format_RGB32));
+}
+
+void ScaleTest::keyEdgesTakeClicks_data()
+{
+    QTest::addColumn<qreal>("scale");
+    for (const qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0})
+        QTest::addRow("%g", scale) << scale;
+}
+
+// Each digit key, clicked on the outermost pixel it paints on each side (in
+// the middle of the side), types its digit after a 1 already there.
+void ScaleTest::keyEdgesTakeClicks()
+{
+    QFETCH(qreal, scale);
+    const WindowDriver window{Task{2, 3, 3, 4}};
+    const QImage drawn = drawnAt(*window, scale);
+    QStringList lost;
+    int clicks = 0;
+    for (const TEntryKind kind : {ekCh, ekZn}) {
+        const char half = kind == ekCh ? 'n' : 'd';
+        const char *answer = kind == ekCh ? "Lbl_ch3" : "Lbl_zn3";
+        for (int digit = 0; digit <= 9; ++digit) {
+            auto *key = window->findChild<QAbstractButton *>(
+                (kind == ekCh ? NumeratorDigits : DenominatorDigits)[digit]);
+            const QRect painted = paintedBy(*window, *key, scale, drawn);
+            QVERIFY2(!painted.isEmpty(), qPrintable(key->text()));
+            const QPoint middle = painted.center();
+            const QList<std::pair<const char *, QPoint>> edges{
+                {"left", {painted.left(), middle.y()}},
+                {"right", {painted.right(), middle.y()}},
+                {"top", {middle.x(), painted.top()}},
+                {"bottom", {middle.x(), painted.bottom()}}};
+            for (const auto &[side, pixel] : edges) {
+                window.press(QStringLiteral("%1C %1").arg(half) + '1');
+                clickAt(*window, pixel, scale);
+                ++clicks;
+                const QString typed = window.text(answer);
+                if (typed != QStringLiteral("1%1").arg(digit)) {
+                    lost << QStringLiteral("%1 of '%2' (device pixel %3,%4, logical %5,%6): "
+                                           "the answer reads '%7'")
+                                .arg(side, key->accessibleName())
+                                .arg(pixel.x())
+                                .arg(pixel.y())
+                                .arg(pixel.x() / scale)
+                                .arg(pixel.y() / scale)
+                                .arg(typed);
+                }
+            }
+        }
+    }
+    QVERIFY2(lost.isEmpty(),
+             qPrintable(QStringLiteral("%1 of %2 clicks on a key's edge lost:\n  %3")
+                            .arg(lost.size())
+                            .arg(clicks)
+                            .arg(lost.join(QStringLiteral("\n  ")))));
 }
 
 void ScaleTest::countersFitTheirFrames_data()
