@@ -67,7 +67,7 @@ set(CPACK_GENERATOR DEB RPM)
 set(CPACK_PACKAGE_NAME tamvira)
 set(CPACK_PACKAGE_VENDOR "Tamvira")
 set(CPACK_PACKAGE_CONTACT ${TAMVIRA_CONTACT})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "practise multiplying common fractions")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "exercises in multiplying common fractions")
 set(CPACK_PACKAGE_DESCRIPTION
     "Tamvira is a small exercise for school pupils who are learning to multiply
 common fractions. A task with two random fractions appears on a picture of a
@@ -81,11 +81,14 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window's layout is measured in these fonts' metrics.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+# The window's layout is measured in the Liberation 2 fonts. Debian 12 has
+# them as fonts-liberation2 (its fonts-liberation, 1:1.07, holds the older
+# Liberation 1); from Debian 13 on fonts-liberation 1:2.x holds them and
+# fonts-liberation2 is a transitional package.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation (>= 1:2) | fonts-liberation2")
 
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
-set(CPACK_RPM_PACKAGE_SUMMARY "Practise multiplying common fractions")
+set(CPACK_RPM_PACKAGE_SUMMARY "Exercises in multiplying common fractions")
 set(CPACK_RPM_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_RPM_PACKAGE_LICENSE GPL-3.0-or-later)
 set(CPACK_RPM_PACKAGE_GROUP "Amusements/Teaching")

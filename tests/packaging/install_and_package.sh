@@ -78,8 +78,23 @@ for file in "${installed[@]}"; do
     grep -qx "$file" <<<"$deb_files" || fail "$file is not in the packages"
 done
 
+# The project has no homepage of its own (docs/packaging.md), and AppStream
+# 1.0 warns of that (url-homepage-missing) where 0.16 does not. That warning
+# is let through, and only it: the metainfo check below takes no other
+# finding, and lintian, which reports any AppStream warning as
+# appstream-metadata-validation-failed, is spared that tag only while
+# appstreamcli's findings on the package's files are that warning alone.
+homepage_missing="^ *W: $id:~: url-homepage-missing\$"
+tree_check=$work/tree-check
+dpkg-deb -x "$deb" "$tree_check"
+tree_findings=$(appstreamcli validate-tree --no-net "$tree_check" 2>&1 | grep -E '^ *[EW]: ' || true)
+lintian_options=()
+if [[ -n $tree_findings ]] && ! grep -vqE "$homepage_missing" <<<"$tree_findings"; then
+    lintian_options=(--suppress-tags appstream-metadata-validation-failed)
+fi
+
 # Lintian: not one tag, of any level.
-lintian -i -I -E --pedantic "$deb" >"$work/lintian.log" 2>"$work/lintian.err" ||
+lintian -i -I -E --pedantic "${lintian_options[@]}" "$deb" >"$work/lintian.log" 2>"$work/lintian.err" ||
     fail "lintian: $(cat "$work/lintian.log" "$work/lintian.err")"
 [[ ! -s $work/lintian.log ]] || fail "lintian: $(cat "$work/lintian.log")"
 
@@ -90,9 +105,13 @@ findings=$(grep -E '^tamvira[^ ]*: [EW]: ' "$work/rpmlint.log" || true)
 [[ -z $findings ]] || fail "rpmlint: $findings"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libjpeg62-turbo libc6 fonts-liberation2; do
+for needed in libqt6widgets6 libjpeg62-turbo libc6; do
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
+# Liberation 2 under its name in every release: fonts-liberation from Debian
+# 13 on, fonts-liberation2 in Debian 12 (whose fonts-liberation is 1.x).
+fonts='fonts-liberation (>= 1:2) | fonts-liberation2'
+[[ ", $depends, " == *", $fonts, "* ]] || fail "Depends lacks $fonts: $depends"
 requires=$(rpm -qpR "$rpm")
 for needed in 'libQt6Widgets\.so\.6' 'libjpeg\.so\.62' 'libc\.so\.6' 'font(liberationserif)'; do
     grep -q "^$needed" <<<"$requires" || fail "the RPM does not require $needed: $requires"
@@ -130,12 +149,18 @@ validation=$(grep -v 'key "SingleMainWindow" in group "Desktop Entry", but keys 
 grep -qx "Icon=$id" "$entry" || fail "desktop icon name"
 grep -qx "SingleMainWindow=true" "$entry" || fail "SingleMainWindow"
 
-# AppStream 0.16 does not know <developer> yet (1.0 does): that info is
-# expected, any other finding fails.
-appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+# AppStream 0.16 does not know <developer> yet (1.0 does, and deprecates
+# the <developer_name> 0.16 knows): that info is expected, and 1.0's warning
+# of the missing homepage (above); any other finding fails, and so does a
+# failed validation that reports nothing else.
+status=0
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 || status=$?
+findings=$(grep -E '^[EWIP]: ' "$work/appstream.log" || true)
+unexpected=$(grep -vE -e "^I: $id:[0-9]+: unknown-tag developer\$" -e "$homepage_missing" <<<"$findings" || true)
+[[ -z $unexpected ]] || fail "metainfo: $unexpected"
+if [[ $status -ne 0 ]] && ! grep -qE "$homepage_missing" <<<"$findings"; then
     fail "metainfo: $(cat "$work/appstream.log")"
-findings=$(grep -E '^[EWIP]: ' "$work/appstream.log" | grep -vE "^I: $id:[0-9]+: unknown-tag developer$" || true)
-[[ -z $findings ]] || fail "metainfo: $findings"
+fi
 
 start_xvfb 1280x1024
 start_program "$stage/usr/bin/tamvira"
