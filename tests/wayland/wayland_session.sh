@@ -17,10 +17,14 @@ export LC_ALL=C.UTF-8 # the window's title is Cyrillic
 source "$(dirname "$0")/../../scripts/weston-session.sh"
 
 command -v xdotool >/dev/null || fail "xdotool is missing (scripts/install-deps.sh installs it)"
-if [[ ! -e $plugins/platforms/libqwayland-generic.so ]]; then
+# Qt 6.4 to 6.8 name the plugin libqwayland-generic.so, later Qt libqwayland.so.
+if [[ ! -e $plugins/platforms/libqwayland-generic.so && ! -e $plugins/platforms/libqwayland.so ]]; then
     echo "SKIP: Qt's Wayland platform plugin (Debian's qt6-wayland) is not in $plugins/platforms"
     exit 77
 fi
+# WAYLAND_DEBUG names an object interface@id in libwayland 1.21 and
+# interface#id in 1.23: each pattern below takes both.
+object() { echo "$1[@#]$2"; } # INTERFACE ID-PATTERN
 
 start_weston 1280 1024
 echo "Weston on Wayland socket $socket, Xwayland on display $display"
@@ -36,7 +40,7 @@ env -u QT_QPA_PLATFORM "${session[@]}" "$program" 2>"$work/program.log" &
 app_pid=$!
 DISPLAY=$display wait_for_windows 20 --onlyvisible --name '^Тамвира$' >/dev/null ||
     fail "no X window appeared on Xwayland: $(head -c 2000 "$work/program.log")"
-! grep -aq 'wl_display@1\.' "$work/program.log" ||
+! grep -aq "$(object wl_display 1)\\." "$work/program.log" ||
     fail "the program talks to the compositor itself instead of through Xwayland"
 
 # The window is mapped before it is drawn and composited: wait for its white
@@ -67,14 +71,19 @@ stop_program
 # The user's own choice: the native Wayland platform, no X window at all.
 env QT_QPA_PLATFORM=wayland "${session[@]}" "$program" 2>"$work/native.log" &
 app_pid=$!
+title="$(object xdg_toplevel '[0-9]*')\\.set_title(\"Тамвира\")"
+commit="$(object wl_surface '[0-9]*')\\.commit()"
 for _ in $(seq 200); do
-    grep -aq 'xdg_toplevel@[0-9]*\.set_title("Тамвира")' "$work/native.log" &&
-        grep -aq 'wl_surface@[0-9]*\.commit()' "$work/native.log" && break
+    grep -aq "$title" "$work/native.log" && grep -aq "$commit" "$work/native.log" && break
     kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.05
 done
-grep -aq 'xdg_toplevel@[0-9]*\.set_title("Тамвира")' "$work/native.log" ||
+grep -aq "$title" "$work/native.log" ||
     fail "no Wayland window with the title: $(head -c 2000 "$work/native.log")"
+# The same debug output that shows the native window must show its display:
+# otherwise the check of the Xwayland run above could not catch anything.
+grep -aq "$(object wl_display 1)\\." "$work/native.log" ||
+    fail "the native client's debug output names no $(object wl_display 1): $(head -c 600 "$work/native.log")"
 ! DISPLAY=$display find_windows --name '^Тамвира$' >/dev/null ||
     fail "with QT_QPA_PLATFORM=wayland the program still made an X window"
 stop_program
