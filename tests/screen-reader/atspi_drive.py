@@ -108,8 +108,7 @@ def drive(program, work, started):
     app.set_cache_mask(Atspi.Cache.NONE)
 
     def descendants(node):
-        # Objects can vanish while the tree is walked (the message box as it
-        # closes): what is gone is skipped.
+        # An object that vanishes while the tree is walked is skipped.
         found = []
         try:
             children = [node.getChildAtIndex(index) for index in range(node.childCount)]
@@ -153,6 +152,7 @@ def drive(program, work, started):
         return None
 
     found = wait_for("the 27 buttons", lambda: len(buttons()) >= 27 and buttons())
+    windows = app.childCount
     names = sorted(found)
     if names != BUTTONS:
         fail(f"button names {names}, expected {BUTTONS}")
@@ -196,8 +196,14 @@ def drive(program, work, started):
     if len(box_buttons) != 1:
         fail(f"the message box has {len(box_buttons)} buttons")
     print(f"message box read: 'Не записан знаменатель', its button '{box_buttons[0].name}'")
+    # The box is a window of the application's own, and its closing is read
+    # there: a walk of the tree while the box goes would ask for its objects
+    # after Qt has dropped them, which Qt reports on standard error.
+    if app.childCount != windows + 1:
+        fail(f"the application has {app.childCount} windows with the message box, "
+             f"{windows} without")
     press(box_buttons[0])
-    wait_for("the message box to close", lambda: message_box() is None)
+    wait_for("the message box to close", lambda: app.childCount == windows)
 
     press(found["Закрыть программу"])
     try:
