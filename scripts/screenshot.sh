@@ -14,8 +14,9 @@ scripts/install-deps.sh imagemagick
 source scripts/xvfb-session.sh
 start_xvfb 1600x1200
 QT_SCALE_FACTOR=$scale start_program "$program"
-# Numerator keypad (group box 269,180 inside the frame at 8,8): "1", "2", then "проверка".
-for key in "307 259" "332 259" "369 280"; do
+# Numerator keypad (group box 269,180 inside the frame at 8,8): the middles
+# of "1", "2", then "проверка", which every scale keeps inside its key.
+for key in "318 259" "343 259" "368 280"; do
     read -r x y < <(awk -v s="$scale" -v p="$key" 'BEGIN { split(p, c, " "); printf "%d %d\n", c[1] * s, c[2] * s }')
     xdotool mousemove --window "$window" "$x" "$y" click 1
     sleep 0.1
