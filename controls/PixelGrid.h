@@ -37,7 +37,7 @@ public:
     {
     }
 
-    // The device pixels the area covers.
+    // The device pixels of the area, of the kind asked for.
     QRect device() const { return pixels; }
     int band() const { return bandWidth; }
     // Device pixels to one logical pixel.
