@@ -617,6 +617,10 @@ Function Rollback
 FunctionEnd
 
 Section
+    ; The folder as the directory page may have left it.
+    Push $INSTDIR
+    Call NormalFolder
+    Pop $INSTDIR
     Call UseOwnView
     Call FindEarlier
 
