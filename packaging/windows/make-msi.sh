@@ -55,8 +55,11 @@ if [[ $arch == x64 ]]; then
         "Эта Тамвира — для 64-разрядной Windows 10 версии 1809 и более новых. Для этого компьютера возьмите tamvira-$version-x86.msi или установщик tamvira-$version-windows.exe." \
         Description "Windows build 17763 or later"
 fi
-if ! msiinfo export tamvira.msi Upgrade | grep -qP '^\{'"$other_upgrade_code"'\}\t0\.0\.0\t'"$version"'\t\t769\t\tTAMVIRA_OTHER_WIDTH'; then
-    echo "make-msi.sh: the other width's package is not replaced: $(msiinfo export tamvira.msi Upgrade)" >&2
+# (The table is read whole first: grep -q, ending at its first match, would
+# fail msiinfo's writes under pipefail.)
+upgrades=$(msiinfo export tamvira.msi Upgrade | tr -d '\r')
+if ! grep -qxF "{$other_upgrade_code}"$'\t0.0.0\t'"$version"$'\t\t769\t\tTAMVIRA_OTHER_WIDTH' <<<"$upgrades"; then
+    echo "make-msi.sh: the other width's package is not replaced: $upgrades" >&2
     exit 1
 fi
 # Nothing may be left empty or in Latin stand-ins.

@@ -176,17 +176,21 @@ expect_one() { # folder x64|x86 installer|msi when
     x64) width='architecture: i386:x86-64' ;;
     x86) width='architecture: i386,' ;;
     esac
-    x86_64-w64-mingw32-objdump -f "$dir/tamvira.exe" | grep -qF "$width" ||
-        fail "$when: the program in $folder is not the $arch one"
+    # (Outputs are read whole before grep -q, which would end the writer
+    # early under pipefail.)
+    local header
+    header=$(x86_64-w64-mingw32-objdump -f "$dir/tamvira.exe")
+    grep -qF "$width" <<<"$header" || fail "$when: the program in $folder is not the $arch one"
     links=$(shortcuts)
     [[ -n $links && $(wc -l <<<"$links") -eq 1 ]] || fail "$when: not one Start-menu shortcut: $(state)"
     # The shortcut names the program by its full path, in UTF-16 or (the
     # MSI's, a path in ASCII) in the link's ANSI part; compared as
     # hexadecimal text, which holds no NUL bytes.
     hex() { od -An -v -tx1 | tr -d ' \n'; }
-    local target=$folder\\tamvira.exe
-    hex <"$links" | grep -qF -e "$(printf '%s' "$target" | iconv -t UTF-16LE | hex)" \
-        -e "$(printf '%s' "$target" | hex)" || fail "$when: the shortcut $links does not point at $target"
+    local target=$folder\\tamvira.exe link
+    link=$(hex <"$links")
+    grep -qF -e "$(printf '%s' "$target" | iconv -t UTF-16LE | hex)" -e "$(printf '%s' "$target" | hex)" \
+        <<<"$link" || fail "$when: the shortcut $links does not point at $target"
     found=$(entries)
     [[ -n $found && $(wc -l <<<"$found") -eq 1 ]] || fail "$when: not one Apps & features entry: $(state)"
     local view key location quiet uninstall version
