@@ -61,6 +61,12 @@ add_custom_command(OUTPUT ${x86_program}
     DEPENDS ${TAMVIRA_X86_PROGRAM}
     COMMENT "Copying the 32-bit program")
 
+# The MSIs' UpgradeCodes never change: they are how Windows Installer knows
+# that a newer MSI of the same program replaces the one installed, and how
+# each MSI and the installer find a Tamvira installed from an MSI.
+set(x64_upgrade_code 7C2E5B1A-3D4F-4E8B-9A61-5F0C2D8E4B17)
+set(x86_upgrade_code 2B9D4E6F-8A13-4C5D-B7E2-9F1A3C6D0E84)
+
 # The installer. Its script is written in UTF-8 (Russian texts).
 find_program(MAKENSIS makensis REQUIRED)
 set(installer ${PROJECT_BINARY_DIR}/tamvira-${PROJECT_VERSION}-windows.exe)
@@ -69,29 +75,30 @@ add_custom_command(OUTPUT ${installer}
     COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8
         -DVERSION=${PROJECT_VERSION} -DVERSION_QUAD=${TAMVIRA_VERSION_QUAD}
         "-DX64_PROGRAM=$<TARGET_FILE:tamvira>" -DX86_PROGRAM=${x86_program}
+        -DX64_UPGRADE_CODE=${x64_upgrade_code} -DX86_UPGRADE_CODE=${x86_upgrade_code}
         -DICON=${TAMVIRA_ICO} -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
         -DOUTFILE=${installer} ${nsis_script}
     DEPENDS tamvira ${x86_program} ${nsis_script} ${TAMVIRA_ICO} ${PROJECT_SOURCE_DIR}/LICENSE
     COMMENT "Making the installer for every Windows")
 
-# The MSIs, one source for both. Their UpgradeCodes never change: they are
-# how Windows Installer knows a newer MSI of the same program replaces the
-# one installed.
+# The MSIs, one source for both.
 find_program(WIXL wixl REQUIRED)
 find_program(MSIBUILD msibuild REQUIRED)
 set(msis)
 foreach(arch x64 x86)
     if(arch STREQUAL x64)
         set(program $<TARGET_FILE:tamvira>)
-        set(upgrade_code 7C2E5B1A-3D4F-4E8B-9A61-5F0C2D8E4B17)
+        set(upgrade_code ${x64_upgrade_code})
+        set(other_upgrade_code ${x86_upgrade_code})
     else()
         set(program ${x86_program})
-        set(upgrade_code 2B9D4E6F-8A13-4C5D-B7E2-9F1A3C6D0E84)
+        set(upgrade_code ${x86_upgrade_code})
+        set(other_upgrade_code ${x64_upgrade_code})
     endif()
     set(msi ${PROJECT_BINARY_DIR}/tamvira-${PROJECT_VERSION}-${arch}.msi)
     add_custom_command(OUTPUT ${msi}
         COMMAND ${windows_dir}/make-msi.sh ${msi} ${arch} ${PROJECT_VERSION} ${upgrade_code}
-            ${program} ${TAMVIRA_ICO}
+            ${other_upgrade_code} ${program} ${TAMVIRA_ICO}
         DEPENDS tamvira ${x86_program} ${windows_dir}/make-msi.sh ${windows_dir}/tamvira.wxs
             ${TAMVIRA_ICO}
         COMMENT "Making the ${arch} MSI")

@@ -114,8 +114,11 @@ expect_clean_exit "Закрыть"
 # The next version, from the same source and with the same UpgradeCode.
 IFS=. read -r major minor patch <<<"$version"
 next=$major.$minor.$((patch + 1))
+# The other width's package, which this one replaces.
+other_upgrade_code=$(msiinfo export "$msi" Upgrade | tr -d '\r' |
+    awk -F '\t' '$7 == "TAMVIRA_OTHER_WIDTH" { print $1 }')
 "$here/../../packaging/windows/make-msi.sh" "$work/next.msi" "$arch" "$next" "${upgrade_code//[\{\}]/}" \
-    "$program" "$icon" >"$work/make-msi.log" 2>&1 || fail "make-msi.sh: $(cat "$work/make-msi.log")"
+    "${other_upgrade_code//[\{\}]/}" "$program" "$icon" >"$work/make-msi.log" 2>&1 || fail "make-msi.sh: $(cat "$work/make-msi.log")"
 msiexec /i "$work/next.msi" /qn || fail "the upgrade failed with $?: $(cat "$work/msiexec.log")"
 expect_installed "$next"
 
