@@ -33,8 +33,12 @@ if [[ ${1:-} != --inside ]]; then
     # What the run needs inside the root goes into the overlay's upper layer.
     files=$work/upper$inside
     mkdir -p "$files/programs" "$work/overlay-work" "$work/merged"
-    cp "$0" "$here/../../scripts/xvfb-session.sh" "$here/../../scripts/x-search.sh" "$files/"
+    cp "$0" "$here/../../scripts/xvfb-session.sh" "$here/../../scripts/x-search.sh" \
+        "$here/../../scripts/wine-prefix.sh" "$files/"
     cp "$probe" "$files/uia_probe.exe"
+    # Each program's own exit code, as Windows reports it (wine-prefix.sh).
+    x86_64-w64-mingw32-gcc-posix -municode -mwindows -O2 -o "$files/exit_code_report.exe" \
+        "$here/ExitCodeReport.c" -lshell32
     # Each in a folder of its own, under its own name, which the program
     # takes as its name (the message box's title).
     names=()
@@ -68,6 +72,9 @@ fi
 # Inside the root, as its root user.
 shift
 source "$inside/xvfb-session.sh"
+source "$inside/wine-prefix.sh"
+wine_loader=wine
+cp "$inside/exit_code_report.exe" "$work/"
 # The wine server's sockets stay in the root's /tmp, which is this run's own
 # (Wine 10 crashes when TMPDIR points elsewhere).
 export XDG_RUNTIME_DIR=$work/runtime
@@ -96,9 +103,9 @@ wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /
 
 for name; do
     echo "== $name"
-    wine "$inside/programs/$name" 2>"$work/program.log" &
+    windows_run "$inside/programs/$name" 2>"$work/program.log" &
     app_pid=$!
-    wine "$inside/uia_probe.exe" 2>"$work/probe.err" || {
+    windows_run "$inside/uia_probe.exe" 2>"$work/probe.err" || {
         status=$?
         fail "uia_probe.exe ended with $status on $name: $(cat "$work/probe.err")"
     }
