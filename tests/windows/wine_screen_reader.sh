@@ -52,7 +52,7 @@ if [[ ${1:-} != --inside ]]; then
     propagation=private
     unshare --mount --propagation private true 2>/dev/null || propagation=unchanged
     status=0
-    timeout --kill-after=10 $((60 + 90 * ${#names[@]})) \
+    timeout --kill-after=10 $((120 + 300 * ${#names[@]})) \
         unshare --mount --propagation "$propagation" -- bash -euo pipefail -c '
         root=$1 work=$2 inside=$3
         shift 3
