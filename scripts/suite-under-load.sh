@@ -6,9 +6,9 @@
 # beside it. First it makes what that suite needs, as ./test.sh does (the
 # Windows programs the Wine tests install, the Wine 10 root, the plain
 # build), with no load yet. The busy processes end with the script however
-# it ends: it stops them on its way out, and each also stops by itself once
-# the script is gone. Prints each run's time and exits non-zero when either
-# run fails.
+# it ends: it stops them, and the run under way, on its way out, and each
+# busy process also stops by itself once the script is gone. Prints each
+# run's time and exits non-zero when either run fails.
 # Usage: scripts/suite-under-load.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,13 +20,14 @@ jobs=$(nproc)
 cmake --build --preset plain -j "$jobs"
 
 busy=()
-stop_busy() {
-    ((${#busy[@]} > 0)) || return 0
-    kill "${busy[@]}" 2>/dev/null || true
-    wait "${busy[@]}" 2>/dev/null || true
-    busy=()
+run=
+stop() {
+    # A run is a process group of its own: ctest and every test it started.
+    [[ -z $run ]] || kill -TERM -- "-$run" 2>/dev/null || true
+    ((${#busy[@]} == 0)) || kill "${busy[@]}" 2>/dev/null || true
+    wait 2>/dev/null || true
 }
-trap stop_busy EXIT
+trap stop EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 script=$$
@@ -37,12 +38,17 @@ done
 echo "${#busy[@]} busy processes beside the suite on $jobs cores"
 
 failed=0
-for run in 1 2; do
+for number in 1 2; do
     start=$SECONDS
     status=0
     # A private XDG_RUNTIME_DIR for each run, as ./test.sh has.
-    (source scripts/runtime-dir.sh && ctest --preset plain -j "$jobs") || status=$?
-    echo "run $run under load: $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s," \
+    set -m
+    (source scripts/runtime-dir.sh && ctest --preset plain -j "$jobs") </dev/null &
+    run=$!
+    set +m
+    wait "$run" || status=$?
+    run=
+    echo "run $number under load: $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s," \
         "$( ((status == 0)) && echo passed || echo "FAILED ($status)"); load average $(cut -d ' ' -f 1-3 /proc/loadavg)"
     ((status == 0)) || failed=1
 done

@@ -189,6 +189,7 @@ for place in $((269 + 8 + 40)) $((180 + 8 + 14)) 90 26; do verdict+=("$(scaled "
 type_number $numerator_keypad $((ch1 * ch2))
 check_entry $numerator_keypad
 # Either verdict is many pixels of its colour.
+green= red=
 verdict_shown() {
     green=$("$probe" count "$window" "${verdict[@]}" 008000) &&
         red=$("$probe" count "$window" "${verdict[@]}" ff0000) &&
