@@ -64,7 +64,13 @@ if [[ ${1:-} != --inside ]]; then
         trap "umount -lR \"$merged/dev\"; umount -l \"$merged/proc\"; umount -l \"$merged\"" EXIT
         env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 \
             chroot "$merged" "$inside/$(basename "$0")" --inside "$@"
-    ' "$0" "$root" "$work" "$inside" "${names[@]}" || status=$?
+    ' "$0" "$root" "$work" "$inside" "${names[@]}" &
+    # timeout runs the test in a process group of its own, which a stop of
+    # this script's group (CTest's deadline, Ctrl-C) does not reach: it is
+    # stopped from here, and stops its group in turn.
+    guard=$!
+    trap 'kill -TERM "$guard" 2>/dev/null || true; wait "$guard" 2>/dev/null || true; rm -rf "$work"' EXIT
+    wait "$guard" || status=$?
     ((status == 124 || status == 137)) && echo "FAIL: timed out" >&2
     exit "$status"
 fi
