@@ -4,9 +4,9 @@
 # after the prefix's wine server has ended. use_wine picks the 64-bit or the
 # 32-bit half of Wine; make_prefix then creates the prefix, plays the Windows
 # version asked for, and gives it the fonts the window was designed with.
-# From then on "$wine" runs each command through exit_code_report.exe, and
-# its exit status is the code Windows reports (see ExitCodeReport.c), not
-# that of the Unix process, which the wine server may have killed.
+# From then on "$wine" is windows-run.sh: its exit status is the code
+# Windows reports, not that of the Unix process, which the wine server may
+# have killed.
 
 use_wine() { # win64 | win32; sets wine and wineserver
     local compiler
@@ -17,8 +17,8 @@ use_wine() { # win64 | win32; sets wine and wineserver
     else
         wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver64 compiler=x86_64-w64-mingw32-gcc-posix
     fi
-    wine_loader=$wine
-    "$compiler" -municode -mwindows -O2 -o "$work/exit_code_report.exe" \
+    export TAMVIRA_WINE_LOADER=$wine TAMVIRA_EXIT_CODE_REPORT=$work/exit_code_report.exe
+    "$compiler" -municode -mwindows -O2 -o "$TAMVIRA_EXIT_CODE_REPORT" \
         "$(dirname "${BASH_SOURCE[0]}")/../tests/windows/ExitCodeReport.c" -lshell32 ||
         fail "could not build exit_code_report.exe"
     export WINEPREFIX=$work/prefix WINEARCH=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -35,30 +35,6 @@ stop_wine() {
     cleanup
 }
 
-# A Windows path for a Unix one: Wine's drive Z: is the Unix root.
-windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
-
-# Runs a Windows program (a Unix path or a Windows one) with its arguments;
-# returns the exit code Windows reports for it (a code of 256 or more that
-# would read as 0 in the low byte reads as 255).
-windows_run() { # program [argument]...
-    local program=$1 report status=0
-    [[ $program == /* ]] && program=$(windows_path "$program")
-    report=$(mktemp "$work/exit-code.XXXXXX")
-    "$wine_loader" "$work/exit_code_report.exe" "$(windows_path "$report")" "$program" "${@:2}" ||
-        status=$?
-    local code
-    code=$(<"$report")
-    rm -f "$report"
-    if [[ ! $code =~ ^[0-9]+$ ]]; then
-        echo "$program: Windows reported no exit code (${code:-nothing}; the Unix process" \
-            "ended with $status)" >&2
-        return 125
-    fi
-    ((code == 0 || code % 256 != 0)) || code=255
-    return $((code % 256))
-}
-
 make_prefix() { # [winecfg's name of the Windows version]
     # The prefix is made by the first program Wine runs in it. wineboot's own
     # exit status may be the wine server's SIGKILL (see above): the prefix it
@@ -68,7 +44,7 @@ make_prefix() { # [winecfg's name of the Windows version]
     "$wineserver" -w
     [[ ($status -eq 0 || $status -eq 137) && -f $WINEPREFIX/system.reg ]] ||
         fail "wineboot ended with $status: $(cat "$work/wineboot.log")"
-    wine=windows_run
+    wine=$(dirname "${BASH_SOURCE[0]}")/windows-run.sh
     if [[ -n ${1:-} ]]; then
         "$wine" winecfg -v "$1" >>"$work/wineboot.log" 2>&1 ||
             fail "winecfg -v $1: $(cat "$work/wineboot.log")"

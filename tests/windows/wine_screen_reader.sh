@@ -34,7 +34,7 @@ if [[ ${1:-} != --inside ]]; then
     files=$work/upper$inside
     mkdir -p "$files/programs" "$work/overlay-work" "$work/merged"
     cp "$0" "$here/../../scripts/xvfb-session.sh" "$here/../../scripts/x-search.sh" \
-        "$here/../../scripts/wine-prefix.sh" "$files/"
+        "$here/../../scripts/windows-run.sh" "$files/"
     cp "$probe" "$files/uia_probe.exe"
     # Each program's own exit code, as Windows reports it (wine-prefix.sh).
     x86_64-w64-mingw32-gcc-posix -municode -mwindows -O2 -o "$files/exit_code_report.exe" \
@@ -78,9 +78,7 @@ fi
 # Inside the root, as its root user.
 shift
 source "$inside/xvfb-session.sh"
-source "$inside/wine-prefix.sh"
-wine_loader=wine
-cp "$inside/exit_code_report.exe" "$work/"
+export TAMVIRA_WINE_LOADER=wine TAMVIRA_EXIT_CODE_REPORT=$inside/exit_code_report.exe
 # The wine server's sockets stay in the root's /tmp, which is this run's own
 # (Wine 10 crashes when TMPDIR points elsewhere).
 export XDG_RUNTIME_DIR=$work/runtime
@@ -109,9 +107,9 @@ wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /
 
 for name; do
     echo "== $name"
-    windows_run "$inside/programs/$name" 2>"$work/program.log" &
+    "$inside/windows-run.sh" "$inside/programs/$name" 2>"$work/program.log" &
     app_pid=$!
-    windows_run "$inside/uia_probe.exe" 2>"$work/probe.err" || {
+    "$inside/windows-run.sh" "$inside/uia_probe.exe" 2>"$work/probe.err" || {
         status=$?
         fail "uia_probe.exe ended with $status on $name: $(cat "$work/probe.err")"
     }
