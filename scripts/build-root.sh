@@ -23,8 +23,8 @@
 # The host's apt set-up is not touched: debootstrap fetches into the new root
 # and apt runs inside it. proc, dev and sys are mounted into the root only
 # while apt runs, in a mount namespace of its own, so the cache never holds a
-# mounted folder and the host's mounts stay as they are. Services the
-# packages bring are never started. The root holds /tamvira-root.txt, each
+# mounted folder and the host's mounts stay as they are; no process of the
+# build outlives it. Services the packages bring are never started. The root holds /tamvira-root.txt, each
 # installed package with its version. Needs root and debootstrap (installed
 # when missing).
 set -euo pipefail
@@ -107,16 +107,26 @@ flock 9
 # left is litter.
 rm -rf "$cache/.build-root-$name".*
 work=$(mktemp -d "$cache/.build-root-$name.XXXXXX")
-trap 'rm -rf "$work"' EXIT
 start=$SECONDS
 stage=$work/root
 
 # Inside a chroot (whose root is no mount point) the namespace cannot be made
-# private; the trap in build_stage unmounts there.
+# private; the trap in build_stage unmounts there, and this one too if the
+# build was killed. A folder under which anything is still mounted (the
+# host's /dev) is left alone, never removed through the mount.
 propagation=private
 unshare --mount --propagation private true 2>/dev/null || propagation=unchanged
+cleanup() {
+    [[ $propagation == private ]] || umount -R -l "$stage/sys" "$stage/dev" "$stage/proc" 2>/dev/null || true
+    if awk -v work="$work/" 'index($5, work) == 1 { found = 1 } END { exit !found }' /proc/self/mountinfo; then
+        log "$work is still mounted; left as it is"
+    else
+        rm -rf "$work"
+    fi
+}
+trap cleanup EXIT
 log "bootstrapping Debian $suite ($arch) and installing ${packages[*]} (log: $work/build.log)"
-unshare --mount --propagation "$propagation" -- bash -euo pipefail -c "$(declare -f build_stage)"'
+unshare --mount --propagation "$propagation" --pid --fork --kill-child -- bash -euo pipefail -c "$(declare -f build_stage)"'
     build_stage "$@"' build-root "$stage" "$suite" "$arch" "$mirror" "${foreign[*]}" "${packages[@]}" \
     >"$work/build.log" 2>&1 || { tail -40 "$work/build.log" >&2; exit 1; }
 
