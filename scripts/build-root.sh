@@ -126,9 +126,16 @@ cleanup() {
 }
 trap cleanup EXIT
 log "bootstrapping Debian $suite ($arch) and installing ${packages[*]} (log: $work/build.log)"
+# unshare ignores SIGTERM; killing it kills every process of the build.
 unshare --mount --propagation "$propagation" --pid --fork --kill-child -- bash -euo pipefail -c "$(declare -f build_stage)"'
     build_stage "$@"' build-root "$stage" "$suite" "$arch" "$mirror" "${foreign[*]}" "${packages[@]}" \
-    >"$work/build.log" 2>&1 || { tail -40 "$work/build.log" >&2; exit 1; }
+    >"$work/build.log" 2>&1 &
+builder=$!
+trap 'kill -KILL "$builder" 2>/dev/null' TERM INT HUP
+status=0
+{ wait "$builder" || status=$?; } 2>/dev/null
+trap - TERM INT HUP
+((status == 0)) || { tail -40 "$work/build.log" >&2; exit 1; }
 
 chroot "$stage" dpkg-query -W -f='${Package}:${Architecture} ${Version}\n' >"$stage/tamvira-root.txt"
 mv -T "$stage" "$root"

@@ -46,6 +46,7 @@ root=$1
 shift
 [[ -x $root/bin/sh ]] || { echo "$0: $root is no root" >&2; exit 1; }
 
+exec 3>&2
 work=$(mktemp -d)
 mkdir "$work/upper" "$work/overlay-work" "$work/merged"
 # Inside a chroot (whose root is no mount point) the namespace cannot be made
@@ -57,7 +58,7 @@ unshare --mount --propagation private true 2>/dev/null || propagation=unchanged
 cleanup() {
     [[ $propagation == private ]] || umount -R -l "$work/merged" 2>/dev/null || true
     if awk -v work="$work/" 'index($5, work) == 1 { found = 1 } END { exit !found }' /proc/self/mountinfo; then
-        echo "$0: $work is still mounted; left as it is" >&2
+        echo "$0: $work is still mounted; left as it is" >&3
     else
         rm -rf "$work"
     fi
@@ -89,5 +90,12 @@ unshare --mount --propagation "$propagation" --pid --fork --kill-child -- bash -
         [[ ${binds[i]} == --bind ]] || mount -o remount,bind,ro "$target"
     done
     chroot "$merged" /usr/bin/env -i "${environment[@]}" "$@"
-' run-in-root "$root" "$work" "${#binds[@]}" "${binds[@]}" "${environment[@]}" -- "$@" || status=$?
-exit "$status"
+' run-in-root "$root" "$work" "${#binds[@]}" "${binds[@]}" "${environment[@]}" -- "$@" <&0 &
+# unshare ignores SIGTERM; killing it kills every process of the run.
+runner=$!
+trap 'kill -KILL "$runner" 2>/dev/null' TERM INT HUP
+# The shell's own notice of the job it killed is not for the caller.
+{
+    wait "$runner" || status=$?
+    exit "$status"
+} 2>/dev/null
