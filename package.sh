@@ -18,8 +18,8 @@ set -euo pipefail
 source=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath -m "${1:-$source/build-package}")
 cd "$source"
-scripts/install-deps.sh
 if [[ ${1:-} == windows ]]; then
+    scripts/install-deps.sh
     # The 32-bit program first: the installer and the x86 MSI, made in the
     # 64-bit build, carry it.
     configure_windows() { # preset folder prefix
@@ -46,6 +46,7 @@ if [[ ${1:-} == windows ]]; then
     cmake --build --preset windows
     exit
 fi
+scripts/install-deps.sh --linux
 if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
     if [[ -e .git ]] && git log -1 --format=%ct >/dev/null 2>&1; then
         SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
