@@ -23,7 +23,7 @@ everything=(
     weston xwayland qt6-wayland procps
     desktop-file-utils appstream dpkg-dev file
     lintian rpm rpmlint
-    g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools nasm nsis icoutils
+    g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools nsis icoutils
     msitools wixl
     wine wine64 fonts-wine debootstrap
     clang libclang-rt-14-dev
