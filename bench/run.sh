@@ -10,7 +10,7 @@
 # and Qt's libraries, the fonts and fontconfig's files evicted from the page
 # cache before every start). Then the cost of the Next and digit handlers
 # in-process, and whether memory stays flat over a hundred thousand random
-# clicks.
+# clicks, and the size of each program file.
 # Usage: bench/run.sh [ROUNDS] [NAME=PROGRAM...]   (default 21 rounds;
 # installs what it needs). Each NAME=PROGRAM, another build of tamvira for
 # example, is measured in the same rounds and compared with the floors too.
@@ -190,6 +190,15 @@ target "first paint, warm," text-floor "${paint[tamvira]:-}" "${paint[text-floor
 target "peak memory" text-floor "${memory[tamvira]:-}" "${memory[text-floor]:-}" 1.06
 target "first paint, warm," kbruch "${paint[tamvira]:-}" "${paint[kbruch]:-}" 0.35
 target "first paint, cold," kbruch "${cold_paint[tamvira]:-}" "${cold_paint[kbruch]:-}" 0.40
+echo
+echo "Program files (bytes, as built and stripped):"
+for i in "${!names[@]}"; do
+    # tamvira, the other builds and the floors built here.
+    [[ ${commands[$i]} != *" "* && -f ${commands[$i]} ]] || continue
+    strip -o "$work/stripped" "${commands[$i]}"
+    printf '    %s: %s, stripped %s\n' "${names[$i]}" "$(stat -c %s "${commands[$i]}")" \
+        "$(stat -c %s "$work/stripped")"
+done
 echo
 echo "Handlers, in-process on the offscreen platform (one click and its repaint):"
 QT_QPA_PLATFORM=offscreen build-bench/bench/handler_bench 2>/dev/null | grep -E '^(PASS|RESULT|     [0-9])' |
