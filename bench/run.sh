@@ -103,7 +103,8 @@ resident_pages() { vmtouch "${cached[@]}" 2>/dev/null | awk '/Resident Pages/ { 
 still_resident() {
     vmtouch -v "${cached[@]}" 2>/dev/null | awk '
         /^\// { file = $0; next }
-        /^\r?\[/ { split($NF, p, "/"); if (p[1] > 0) print p[1], file }' | sort -rn | head -n "$1"
+        /^\r?\[/ { split($NF, p, "/"); if (p[1] > 0) print p[1], file }' | sort -rn |
+        awk -v n="$1" 'NR <= n' # reads to the end: head would stop sort with SIGPIPE, and pipefail end the run
 }
 
 # Each round runs the programs in a new random order, so that none always
