@@ -10,7 +10,7 @@
 # and Qt's libraries, the fonts and fontconfig's files evicted from the page
 # cache before every start). Then the cost of the Next and digit handlers
 # in-process, and whether memory stays flat over a hundred thousand random
-# clicks.
+# clicks, and the size of each program file.
 # Usage: bench/run.sh [ROUNDS] [NAME=PROGRAM...]   (default 21 rounds;
 # installs what it needs). Each NAME=PROGRAM, another build of tamvira for
 # example, is measured in the same rounds and compared with the floors too.
@@ -103,7 +103,8 @@ resident_pages() { vmtouch "${cached[@]}" 2>/dev/null | awk '/Resident Pages/ { 
 still_resident() {
     vmtouch -v "${cached[@]}" 2>/dev/null | awk '
         /^\// { file = $0; next }
-        /^\r?\[/ { split($NF, p, "/"); if (p[1] > 0) print p[1], file }' | sort -rn | head -n "$1"
+        /^\r?\[/ { split($NF, p, "/"); if (p[1] > 0) print p[1], file }' | sort -rn |
+        awk -v n="$1" 'NR <= n' # reads to the end: head would stop sort with SIGPIPE, and pipefail end the run
 }
 
 # Each round runs the programs in a new random order, so that none always
@@ -190,6 +191,15 @@ target "first paint, warm," text-floor "${paint[tamvira]:-}" "${paint[text-floor
 target "peak memory" text-floor "${memory[tamvira]:-}" "${memory[text-floor]:-}" 1.06
 target "first paint, warm," kbruch "${paint[tamvira]:-}" "${paint[kbruch]:-}" 0.35
 target "first paint, cold," kbruch "${cold_paint[tamvira]:-}" "${cold_paint[kbruch]:-}" 0.40
+echo
+echo "Program files (bytes, as built and stripped):"
+for i in "${!names[@]}"; do
+    # tamvira, the other builds and the floors built here.
+    [[ ${commands[$i]} != *" "* && -f ${commands[$i]} ]] || continue
+    strip -o "$work/stripped" "${commands[$i]}"
+    printf '    %s: %s, stripped %s\n' "${names[$i]}" "$(stat -c %s "${commands[$i]}")" \
+        "$(stat -c %s "$work/stripped")"
+done
 echo
 echo "Handlers, in-process on the offscreen platform (one click and its repaint):"
 QT_QPA_PLATFORM=offscreen build-bench/bench/handler_bench 2>/dev/null | grep -E '^(PASS|RESULT|     [0-9])' |

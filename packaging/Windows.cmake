@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program files and their packages. Each build makes one
-# tamvira.exe, linked statically (Qt, libjpeg-turbo and the C++ runtime
-# inside, so it imports only system DLLs), with its icon, manifest and
+# tamvira.exe, linked statically (Qt and the C++ runtime inside, so it
+# imports only system DLLs), with its icon, manifest and
 # version resource: the 64-bit one with Qt 6 (preset windows), the 32-bit one
 # with Qt 5.15 (preset windows-x86). The 64-bit build, given the 32-bit
 # program in TAMVIRA_X86_PROGRAM, then makes beside its own program:

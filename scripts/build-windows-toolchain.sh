@@ -3,15 +3,16 @@
 # Builds, once, the Windows libraries the program links with, cross-compiled
 # with MinGW-w64 from Debian's own source packages with their Debian patches:
 #   x64 (the default): static Qt 6 (Core, Gui, Widgets, the Windows platform
-#       plugin and style) and libjpeg-turbo for 64-bit Windows 10 1809 and
-#       later. Qt's version is that of the installed qt6-base-dev, because its
+#       plugin and style) for 64-bit Windows 10 1809 and later. Qt's version is that of the installed qt6-base-dev, because its
 #       moc, rcc and uic build the Windows Qt and the program.
 #   x86: static Qt 5.15 (the same parts, with its own moc, rcc and uic for
-#       Linux inside the prefix) and libjpeg-turbo for 32-bit Windows 7 SP1
-#       and later. Qt 5's version is the one Debian's archive offers.
+#       Linux inside the prefix) for 32-bit Windows 7 SP1 and later. Qt 5's
+#       version is the one Debian's archive offers.
+# The board picture is decoded on the build machine (decoder/), so no JPEG
+# library is built for Windows.
 # The result lands in ~/.cache/tamvira/ under a name made of the versions and
 # a hash of that one toolchain's recipe (its own build steps, its CMake
-# toolchain file, the compiler and nasm versions), so a change to one recipe
+# toolchain file, the compiler versions), so a change to one recipe
 # leaves the other's cache valid. A later run finds it and only prints its
 # path, which is the one line this script writes to standard output.
 # Usage: build-windows-toolchain.sh [x64 | x86]
@@ -42,21 +43,6 @@ fetch_sources() {
     (cd "$work/src" && apt-get "${apt_options[@]}" -q source --only-source "$@" >&2)
 }
 
-# Static libjpeg-turbo with its SIMD code (nasm) into the staging prefix.
-build_jpeg() {
-    local source toolchain=$1
-    source=$(find "$work/src" -maxdepth 1 -type d -name 'libjpeg-turbo-*')
-    log "building libjpeg-turbo"
-    cmake -S "$source" -B "$work/jpeg" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -Wno-dev \
-        -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF \
-        -DWITH_SIMD=ON -DREQUIRE_SIMD=ON >"$work/jpeg.log" 2>&1 ||
-        { tail -40 "$work/jpeg.log" >&2; exit 1; }
-    cmake --build "$work/jpeg" -j "$jobs" >>"$work/jpeg.log" 2>&1 ||
-        { tail -40 "$work/jpeg.log" >&2; exit 1; }
-    DESTDIR=$stage cmake --install "$work/jpeg" >>"$work/jpeg.log"
-}
-
 # Only what the program uses. Tablet support needs wintab, which the +dfsg
 # tarball leaves out. DirectWrite stays: on a scaled screen (125 %, 150 %,
 # 200 %) Qt draws text through it. Without it Qt's GDI engine takes the font
@@ -66,12 +52,11 @@ build_jpeg() {
 # Qt keeps GDI. Qt builds its DirectWrite engine only together with Direct2D,
 # whose platform plugin is built but not linked in. Without OpenGL, its
 # run-time loading (dynamicgl) must go too, or the platform plugin does not
-# compile. The program decodes its JPEG itself, so Qt's image plugins stay
-# out.
+# compile. The program carries its board as pixels, so Qt's image plugins
+# stay out.
 build_qt6() {
     local source toolchain=$1
-    fetch_sources "qt6-base=$qt_version" "libjpeg-turbo=$jpeg_version"
-    build_jpeg "$toolchain"
+    fetch_sources "qt6-base=$qt_version"
     source=$(find "$work/src" -maxdepth 1 -type d -name 'qt6-base-*')
     log "building Qt 6 (the long part; log: $work/qt.log)"
     cmake -S "$source" -B "$work/qt" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -104,8 +89,7 @@ build_qt6() {
 # SP1 is enough, and without it Qt keeps GDI.
 build_qt5() {
     local source toolchain=$1 triplet=i686-w64-mingw32 tool
-    fetch_sources "qtbase-opensource-src=$qt_version" "libjpeg-turbo=$jpeg_version"
-    build_jpeg "$toolchain"
+    fetch_sources "qtbase-opensource-src=$qt_version"
     source=$(find "$work/src" -maxdepth 1 -type d -name 'qtbase-opensource-src-*')
     mkdir "$work/bin"
     for tool in /usr/bin/$triplet-*; do
@@ -132,12 +116,6 @@ build_qt5() {
 
 "$repo/scripts/install-deps.sh" >&2
 
-# Debian versions carry an epoch ("1:2.1.5-2"); a colon is awkward in paths.
-# libjpeg-turbo is Debian 12's on every build machine (Debian 13's is the
-# same upstream release), so the decoder in the Windows files does not
-# change with it; its source comes through a Debian 12 source list beside
-# the system's.
-jpeg_version=1:2.1.5-2
 case $target in
 x64)
     toolchain=$repo/packaging/windows/mingw-w64-x86_64.cmake
@@ -162,12 +140,13 @@ x86)
     ;;
 esac
 recipe=$( {
-    declare -f fetch_sources build_jpeg "$build"
+    declare -f fetch_sources "$build"
     cat "$toolchain"
-    dpkg-query -W -f='${Package} ${Version}\n' "${compilers[@]}" nasm
+    dpkg-query -W -f='${Package} ${Version}\n' "${compilers[@]}"
 } | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tamvira
-name=$name_start${qt_version//:/_}-jpeg${jpeg_version//:/_}-$recipe
+# Debian versions may carry an epoch ("1:2.1.5-2"); a colon is awkward in paths.
+name=$name_start${qt_version//:/_}-$recipe
 prefix=$cache/$name
 
 # The finished prefix appears only by one rename at the very end, so its mere
@@ -187,13 +166,10 @@ trap 'rm -rf "$work"' EXIT
 start=$SECONDS
 jobs=${TAMVIRA_JOBS:-$(nproc)}
 stage=$work/stage
-mkdir -p "$work/apt/parts"
-echo "deb-src http://deb.debian.org/debian bookworm main" >"$work/apt/parts/tamvira-bookworm.list"
 
 "$build" "$toolchain"
 
-printf 'qt %s\nlibjpeg-turbo %s\nrecipe %s\n' "$qt_version" "$jpeg_version" "$recipe" \
-    >"$stage$prefix/tamvira-toolchain.txt"
+printf 'qt %s\nrecipe %s\n' "$qt_version" "$recipe" >"$stage$prefix/tamvira-toolchain.txt"
 mv -T "$stage$prefix" "$prefix"
 log "done in $((SECONDS - start)) s: $prefix ($(du -sh "$prefix" | cut -f1))"
 echo "$prefix"

@@ -33,7 +33,7 @@ linux=(
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 everything=(
-    g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools nasm nsis icoutils
+    g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools nsis icoutils
     msitools wixl
     wine wine64 fonts-wine debootstrap
     clang libclang-rt-dev

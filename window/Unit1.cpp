@@ -2,9 +2,9 @@
 #include "Unit1.h"
 
 #include "AutoSizeLabel.h"
+#include "BoardPicture.h"
 #include "DecimalText.h"
 #include "FramePlacer.h"
-#include "JpegDecoder.h"
 #include "PictureBox.h"
 #include "Shape.h"
 #include "SpeedButton.h"
@@ -71,16 +71,7 @@ void TForm1::loadBoardPicture()
 {
     // On a high-density screen the board comes from its twice-as-dense
     // rendering, so it stays as crisp as the text drawn on it.
-    const bool dense = qApp->devicePixelRatio() > 1.0;
-    const QResource resource(dense ? QStringLiteral(":/board@2x.jpg")
-                                   : QStringLiteral(":/board.jpg"));
-    JpegDecodeResult decoded = DecodeJpeg(resource.uncompressedData());
-    if (decoded.image.isNull()) {
-        qWarning("tamvira: the board picture cannot be shown: %s", qPrintable(decoded.error));
-        return;
-    }
-    decoded.image.setDevicePixelRatio(dense ? 2.0 : 1.0);
-    form.Image1->setImage(decoded.image);
+    form.Image1->setImage(BoardPicture(qApp->devicePixelRatio() > 1.0));
 }
 
 void TForm1::placeOnScreen() { new FramePlacer(*this); }

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (posix threads,
 # which std::thread and Qt need). Libraries are looked up only in the
-# Windows prefix that scripts/build-windows-toolchain.sh makes (static Qt and
-# libjpeg-turbo); programs that run during the build come from the host.
+# Windows prefix that scripts/build-windows-toolchain.sh makes (static Qt);
+# programs that run during the build come from the host.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR AMD64)
 
@@ -10,7 +10,6 @@ set(_triplet x86_64-w64-mingw32)
 set(CMAKE_C_COMPILER ${_triplet}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${_triplet}-g++-posix)
 set(CMAKE_RC_COMPILER ${_triplet}-windres)
-set(CMAKE_ASM_NASM_COMPILER nasm)
 
 if(NOT TAMVIRA_WINDOWS_PREFIX AND DEFINED ENV{TAMVIRA_WINDOWS_PREFIX})
     set(TAMVIRA_WINDOWS_PREFIX "$ENV{TAMVIRA_WINDOWS_PREFIX}")

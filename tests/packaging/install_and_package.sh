@@ -105,17 +105,20 @@ findings=$(grep -E '^tamvira[^ ]*: [EW]: ' "$work/rpmlint.log" || true)
 [[ -z $findings ]] || fail "rpmlint: $findings"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libjpeg62-turbo libc6; do
+for needed in libqt6widgets6 libc6; do
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
+# The board comes decoded inside the program: no JPEG library at run time.
+! grep -q libjpeg <<<"$depends" || fail "Depends has a JPEG library: $depends"
 # Liberation 2 under its name in every release: fonts-liberation from Debian
 # 13 on, fonts-liberation2 in Debian 12 (whose fonts-liberation is 1.x).
 fonts='fonts-liberation (>= 1:2) | fonts-liberation2'
 [[ ", $depends, " == *", $fonts, "* ]] || fail "Depends lacks $fonts: $depends"
 requires=$(rpm -qpR "$rpm")
-for needed in 'libQt6Widgets\.so\.6' 'libjpeg\.so\.62' 'libc\.so\.6' 'font(liberationserif)'; do
+for needed in 'libQt6Widgets\.so\.6' 'libc\.so\.6' 'font(liberationserif)'; do
     grep -q "^$needed" <<<"$requires" || fail "the RPM does not require $needed: $requires"
 done
+! grep -q libjpeg <<<"$requires" || fail "the RPM requires a JPEG library: $requires"
 [[ $(dpkg-deb -f "$deb" Section) == education ]] || fail "section: $(dpkg-deb -f "$deb" Section)"
 [[ -z $(dpkg-deb -f "$deb" Homepage) ]] || fail "a homepage the project does not own"
 description=$(dpkg-deb -f "$deb" Description)

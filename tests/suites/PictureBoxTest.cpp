@@ -3,10 +3,9 @@
 // picture smoothly scaled into the box through the exposed region: the same
 // pixels for every exposure, for pictures of single and double density, on a
 // screen of either density (run once more with QT_SCALE_FACTOR=2).
+#include "BoardPicture.h"
 #include "PictureBox.h"
-#include "JpegDecoder.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTest>
@@ -18,15 +17,9 @@ const QColor Untouched(255, 0, 255);
 
 QImage picture(const QString &kind, int density)
 {
-    if (kind == "board") {
-        QFile file(QStringLiteral(TAMVIRA_SOURCE_DIR "/resources/") +
-                   (density == 2 ? "board@2x.jpg" : "board.jpg"));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QImage image = DecodeJpeg(file.readAll()).image;
-        image.setDevicePixelRatio(density);
-        return image;
-    }
+    // The board as the window gets it, over the program's read-only pixels.
+    if (kind == "board")
+        return BoardPicture(density == 2);
     // Noise: any shift, filtering or seam between rectangles shows.
     QImage image(BoxSize * density, QImage::Format_RGB32);
     QRandomGenerator random(7);

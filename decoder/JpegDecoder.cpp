@@ -77,7 +77,7 @@ bool decodeInto(const unsigned char *bytes, unsigned long size, QImage &out, Err
 
 } // namespace
 
-JpegDecodeResult DecodeJpeg(JpegBytes data)
+JpegDecodeResult DecodeJpeg(QByteArrayView data)
 {
     JpegDecodeResult result;
     if (data.isEmpty()) {
