@@ -8,7 +8,7 @@
 #   x86: static Qt 5.15 (the same parts, with its own moc, rcc and uic for
 #       Linux inside the prefix) for 32-bit Windows 7 SP1 and later. Qt 5's
 #       version is the one Debian's archive offers.
-# The board picture is decoded on the build machine (decoder/), so no JPEG
+# The board picture is decoded on the build machine (controls/decoder/), so no JPEG
 # library is built for Windows.
 # The result lands in ~/.cache/tamvira/ under a name made of the versions and
 # a hash of that one toolchain's recipe (its own build steps, its CMake

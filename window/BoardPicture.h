@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board picture, decoded at build time: board_pixels (decoder/) turns
+// The board picture, decoded at build time: board_pixels (controls/decoder/) turns
 // resources/board.jpg and board@2x.jpg into constant pixel data in the
 // program (BoardPixels.cpp in the build folder), in the layout the window
 // paints. The window's image is made over that data where it lies, so
