@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#if defined(Q_OS_UNIX)
+#ifdef TAMVIRA_XCB
 #include <xcb/xcb.h>
 #endif
 
@@ -35,7 +35,7 @@ FramePlacer::FramePlacer(QWidget &window) : QObject(&window), window(window)
 }
 
 FramePlacer::FramePlacer(QWidget &window, const QWidget &over)
-    : window(window), over(currentFrame(over))
+    : QObject(&window), window(window), over(currentFrame(over))
 {
     window.installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -49,7 +49,7 @@ FramePlacer::~FramePlacer()
 
 bool FramePlacer::nativeEventFilter(const QByteArray &eventType, void *message, NativeEventResult *)
 {
-#if defined(Q_OS_UNIX)
+#ifdef TAMVIRA_XCB
     if (eventType != "xcb_generic_event_t")
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
