@@ -4,7 +4,9 @@
 # build (build/) and under AddressSanitizer and UndefinedBehaviorSanitizer
 # (build-sanitize/). Before that it builds the Windows programs, the installer
 # and the MSIs (build-windows/; the first time also both Windows Qts, which
-# takes minutes), which the plain build's Wine tests install and run; after
+# takes minutes), which the plain build's Wine tests install and run, and the
+# web page (build-web/; the first time also Qt for WebAssembly), which its
+# browser test opens in Chromium; after
 # it, where clang is installed, it fuzzes the decoder for half a minute
 # (build-fuzz/). Exits non-zero on any failure.
 set -euo pipefail
@@ -15,6 +17,7 @@ scripts/install-deps.sh --wine32
 source scripts/runtime-dir.sh
 jobs=$(nproc)
 ./package.sh windows
+./package.sh web
 # The Wine 10 root the screen-reader test runs the Windows program in (once).
 scripts/build-wine-root.sh >/dev/null
 

@@ -28,7 +28,7 @@ everything=(
     wine wine64 fonts-wine debootstrap
     clang libclang-rt-14-dev
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-    emscripten chromium brotli
+    emscripten chromium brotli python3-websocket python3-pil
 )
 # The Wine tests' 32-bit prefix (Windows 7 is 32-bit there) needs the i386
 # half of Wine; nothing else of the project does.
