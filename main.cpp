@@ -39,7 +39,9 @@ int main(int argc, char *argv[])
     windowFont.setHintingPreference(QFont::PreferVerticalHinting);
     form.setFont(windowFont);
 #endif
-    form.show();
+    // Shown at its own size: show() would make it fill the screen where the
+    // platform asks for that (a browser page).
+    form.setVisible(true);
     application.exec();
     return 0;
 }

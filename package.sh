@@ -53,8 +53,10 @@ if [[ ${1:-} == web ]]; then
     qt_prefix=$(scripts/build-web-toolchain.sh qt)
     jpeg_prefix=$(scripts/build-web-toolchain.sh jpeg)
     # emscripten's JavaScript parts find Debian's node modules through
-    # NODE_PATH when the first node on PATH is not Debian's.
+    # NODE_PATH when the first node on PATH is not Debian's; Qt's CMake files
+    # find emscripten through the SDK folder in Qt's prefix.
     export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
+    export EMSDK=$qt_prefix/emsdk
     # A new toolchain prefix invalidates every path found before.
     fresh=()
     if [[ -f build-wasm/CMakeCache.txt ]] &&
@@ -64,6 +66,7 @@ if [[ ${1:-} == web ]]; then
     fi
     cmake --preset web "${fresh[@]}" \
         -DCMAKE_TOOLCHAIN_FILE:FILEPATH="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE:FILEPATH=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
         -DJPEG_INCLUDE_DIR:PATH="$jpeg_prefix/include" \
         -DJPEG_LIBRARY:FILEPATH="$jpeg_prefix/lib/libjpeg.a" >/dev/null
     cmake --build --preset web

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserPage.h"
 
+#include <QtGlobal>
+
 #ifdef Q_OS_WASM
 
 #include <QApplication>

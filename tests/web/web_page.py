@@ -162,7 +162,8 @@ class Run:
         # in two shots one after the other.
         def board():
             if not self.page.evaluate(
-                    "getComputedStyle(document.getElementById('screen')).display !== 'none'"):
+                    "(screen => screen !== null && getComputedStyle(screen).display !== 'none')"
+                    "(document.getElementById('screen'))"):
                 return None
             image = self.settled()
             if image is None:
