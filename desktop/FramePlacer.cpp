@@ -126,6 +126,14 @@ void FramePlacer::place()
         settled = true;
         return;
     }
+#ifdef Q_OS_WASM
+    // A browser page's windows are framed by Qt itself, whose frame margins
+    // are known at once, but which takes a frame position for the client's.
+    if (handle) {
+        handle->setPosition(position + (handle->geometry().topLeft() - frame.topLeft()));
+        return;
+    }
+#endif
     // Asked for by its frame, the window manager puts the frame's corner
     // there itself (north-west gravity), whatever extents it has announced.
     if (handle)

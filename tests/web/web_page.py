@@ -75,12 +75,17 @@ def wait_for(what, check, deadline=DEADLINE):
         if found:
             return found
         if time.monotonic() > end:
+            if Run.current is not None:
+                Run.current.shot().save(os.path.join(Run.current.shots, "failed.png"))
             fail("no %s within %d s" % (what, deadline))
         time.sleep(0.05)
 
 
 class Run:
+    current = None
+
     def __init__(self, browser, base, ratio, probes, shots):
+        Run.current = self
         self.page = cdp.Page(browser)
         self.browser = browser
         self.base = base
@@ -304,9 +309,16 @@ def main():
                 run.page.click(*ok)
             else:
                 run.page.tap(*ok)
-            image = wait_for("the box gone after OK",
-                             lambda: (lambda i: i if i and not ImageChops.difference(
-                                 i, next_task).getbbox() else None)(run.settled()))
+            # Gone, and nothing changed by it: the counters and verdicts stand.
+            def box_gone():
+                image = run.settled()
+                return image if image and not ImageChops.difference(
+                    image.crop(changed), next_task.crop(changed)).getbbox() else None
+            image = wait_for("the box gone after OK", box_gone)
+            for name in ("Lbl_zad", "Lbl_osh", "Ch_ver", "Zn_ver"):
+                if ImageChops.difference(run.region(image, name),
+                                         run.region(next_task, name)).getbbox():
+                    fail("ratio %s: the box changed %s" % (ratio, name))
 
             # "Сброс": the counters as on the first board.
             run.press("SpeedButton2")
@@ -328,6 +340,9 @@ def main():
                 "document.getElementById('notice-text').textContent.includes('завершена') && "
                 "getComputedStyle(document.getElementById('screen')).display === 'none'"))
             run.shot().save(os.path.join(shots, "ended-%s.png" % ratio))
+            said = run.page.evaluate("document.getElementById('notice').textContent")
+            if "Программа Тамвира завершена." not in said or "Запустить снова" not in said:
+                fail("ratio %s: after Закрыть the page says %r" % (ratio, said))
 
             stored = run.page.evaluate(
                 "(async () => [document.cookie, localStorage.length, sessionStorage.length,"
