@@ -12,6 +12,7 @@ numerator ("ошибка", the failure counter moves), gives the next task
 ("Далее": the task counter moves), checks an empty half (the box, which
 goes after "OK" and changes nothing), zeroes the counters ("Сброс") and
 ends the program ("Закрыть": the page says so and offers a new start).
+Last, in a browser without WebAssembly the page must say so.
 Throughout, every request must stay inside the page's folder, and nothing
 may be stored. Every wait is for a state on the screen, with a generous
 deadline. Exits 77 (skipped) when the page has not been built.
@@ -359,6 +360,16 @@ def main():
                         url.startswith("data:")):
                     fail("ratio %s: a request outside the page's folder: %s" % (ratio, url))
             run.page.close()
+        # A browser without WebAssembly: the page says so in Russian.
+        page = cdp.Page(browser)
+        page.command("Page.enable")
+        page.command("Page.addScriptToEvaluateOnNewDocument",
+                     {"source": "delete globalThis.WebAssembly;"})
+        page.command("Page.navigate", {"url": base + "index.html"})
+        wait_for("the page's word on a browser without WebAssembly", lambda: page.evaluate(
+            "(notice => notice !== null && notice.textContent.includes("
+            "'не поддерживает WebAssembly'))(document.getElementById('notice'))"))
+        page.close()
         for path, code in Folder.asked:
             if code >= 400:
                 fail("the server answered %s with %d" % (path, code))
@@ -367,7 +378,7 @@ def main():
         server.shutdown()
     print("PASS: the page at ratios 1 and 2: centred, outlines whole, task read and checked "
           "right, wrong and empty, Далее, Сброс and Закрыть; nothing stored, nothing asked "
-          "from outside; shots in " + shots, flush=True)
+          "from outside; without WebAssembly said; shots in " + shots, flush=True)
     return 0
 
 
