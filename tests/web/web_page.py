@@ -9,8 +9,8 @@ fixed size and that every outline is whole (outline_probe), reads the task
 (page_probe), types the product's halves on the keypads (with the mouse at
 ratio 1, with taps at 2) and checks both ("верно" in green), checks a wrong
 numerator ("ошибка", the failure counter moves), gives the next task
-("Далее": the task counter moves), checks an empty half (the box, which
-goes after "OK" and changes nothing), zeroes the counters ("Сброс") and
+("Далее": the task counter moves), checks an empty half (the box, modal,
+which goes after "OK" and changes nothing), zeroes the counters ("Сброс") and
 ends the program ("Закрыть": the page says so and offers a new start).
 Last, in a browser without WebAssembly the page must say so.
 Throughout, every request must stay inside the page's folder, and nothing
@@ -304,6 +304,9 @@ def main():
             # The box's client area ends its frame's bottom right, inside the border.
             border = (width - box["box"][0]) / 2
             right, bottom = changed[2] / ratio - border, changed[3] / ratio - border
+            # The box is modal: "Далее" clicked now is not taken (the task
+            # counter is checked after "OK", whose click comes later).
+            run.press("Btn_dal")
             x, y, w, h = box["OK"]
             ok = (right - box["box"][0] + x + w / 2, bottom - box["box"][1] + y + h / 2)
             if ratio == 1:
