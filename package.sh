@@ -21,8 +21,8 @@ set -euo pipefail
 source=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath -m "${1:-$source/build-package}")
 cd "$source"
-scripts/install-deps.sh
 if [[ ${1:-} == windows ]]; then
+    scripts/install-deps.sh
     # The 32-bit program first: the installer and the x86 MSI, made in the
     # 64-bit build, carry it.
     configure_windows() { # preset folder prefix
@@ -50,6 +50,7 @@ if [[ ${1:-} == windows ]]; then
     exit
 fi
 if [[ ${1:-} == web ]]; then
+    scripts/install-deps.sh
     qt_prefix=$(scripts/build-web-toolchain.sh qt)
     jpeg_prefix=$(scripts/build-web-toolchain.sh jpeg)
     # emscripten's JavaScript parts find Debian's node modules through
@@ -74,6 +75,7 @@ if [[ ${1:-} == web ]]; then
     cp -r build-wasm/page build-web
     exit
 fi
+scripts/install-deps.sh --linux
 if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
     if [[ -e .git ]] && git log -1 --format=%ct >/dev/null 2>&1; then
         SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)

@@ -113,7 +113,11 @@ build_qt5() {
 "$repo/scripts/install-deps.sh" >&2
 
 # Debian versions carry an epoch ("1:2.1.5-2"); a colon is awkward in paths.
-jpeg_version=$(dpkg-query -W -f='${source:Version}' libjpeg62-turbo-dev)
+# libjpeg-turbo is Debian 12's on every build machine (Debian 13's is the
+# same upstream release), so the decoder in the Windows files does not
+# change with it; its source comes through a Debian 12 source list beside
+# the system's.
+jpeg_version=1:2.1.5-2
 case $target in
 x64)
     toolchain=$repo/packaging/windows/mingw-w64-x86_64.cmake
@@ -163,6 +167,8 @@ trap 'rm -rf "$work"' EXIT
 start=$SECONDS
 jobs=${TAMVIRA_JOBS:-$(nproc)}
 stage=$work/stage
+mkdir -p "$work/apt/parts"
+echo "deb-src http://deb.debian.org/debian bookworm main" >"$work/apt/parts/tamvira-bookworm.list"
 
 "$build" "$toolchain"
 

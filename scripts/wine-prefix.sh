@@ -38,7 +38,11 @@ make_prefix() { # [winecfg's name of the Windows version]
     # Wine's own fonts (among them "MS Sans Serif"), and the metric twins of
     # the two designed fonts under the designed names: Wine does not read
     # fontconfig's aliases.
-    cp /usr/share/wine/fonts/* /usr/share/fonts/truetype/liberation2/Liberation{Sans,Serif}-*.ttf \
+    # Liberation 2 lies in liberation2/ on Debian 12 (whose liberation/ holds
+    # the older 1.x) and in liberation/ from Debian 13 on.
+    local liberation=/usr/share/fonts/truetype/liberation2
+    [[ -d $liberation ]] || liberation=/usr/share/fonts/truetype/liberation
+    cp /usr/share/wine/fonts/* "$liberation"/Liberation{Sans,Serif}-*.ttf \
         "$WINEPREFIX/drive_c/windows/Fonts/"
     local replacements='HKCU\Software\Wine\Fonts\Replacements'
     "$wine" reg add "$replacements" /v "Times New Roman" /d "Liberation Serif" /f >/dev/null
