@@ -31,16 +31,16 @@ for setup in "1280 1024 1" "1280 800 2"; do
             "$build/tamvira" 2>"$work/program.log" &
         app_pid=$!
         shot=$output/scale$scale-$platform.png
+        # The window once it is drawn and composited at its full size.
         found=
-        for _ in $(seq 100); do
-            sleep 0.1
+        window_shown() {
             weston_shot "$shot"
-            found=$("$build/tests/window_in_shot" "$shot") || continue
+            found=$("$build/tests/window_in_shot" "$shot") || return 1
             read -r _ _ _ cw ch _ <<<"$found"
-            ((cw >= 705 * scale - 4 && ch >= 359 * scale - 4)) && break
-            found=
-        done
-        [[ -n $found ]] || fail "no window in $shot: $(cat "$work/program.log")"
+            ((cw >= 705 * scale - 4 && ch >= 359 * scale - 4)) || { found= && return 1; }
+        }
+        wait_until "$wait_seconds" window_shown ||
+            fail "no window in $shot within $wait_seconds s: $(cat "$work/program.log")"
         read -r _ cx cy _ <<<"$found"
         grey=$(convert "$shot" -crop "$((numbers_w * scale))x$((numbers_h * scale))+$((cx + numbers_x * scale))+$((cy + numbers_y * scale))" \
             -colorspace gray -depth 8 -format %c histogram:info:- |
@@ -49,11 +49,11 @@ for setup in "1280 1024 1" "1280 800 2"; do
         echo "scale $scale, platform $platform: $found; grey edge share of the board's numbers $grey; $shot"
         stop_program
         # The next screenshot must not find this window still on the screen.
-        for _ in $(seq 100); do
+        window_gone() {
             weston_shot "$work/gone.png"
-            "$build/tests/window_in_shot" "$work/gone.png" >/dev/null || break
-            sleep 0.1
-        done
+            ! "$build/tests/window_in_shot" "$work/gone.png" >/dev/null
+        }
+        wait_until "$wait_seconds" window_gone || fail "the window stayed on the screen for $wait_seconds s"
     done
     stop_weston
 done

@@ -10,11 +10,13 @@ socket=
 display=
 x_socket_inode=
 
+# PID has ended.
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
 stop_program() {
     [[ -n $app_pid ]] || return 0
     kill "$app_pid" 2>/dev/null || true
-    for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-    kill -KILL "$app_pid" 2>/dev/null || true
+    wait_until "$wait_seconds" ended "$app_pid" || kill -KILL "$app_pid" 2>/dev/null || true
     wait "$app_pid" 2>/dev/null || true
     app_pid=
 }
@@ -26,14 +28,12 @@ stop_weston() {
     local pid=$weston_pid children
     children=$(ps -o pid= --ppid "$weston_pid" || true)
     kill "$weston_pid" 2>/dev/null || true
-    for _ in $(seq 100); do kill -0 "$weston_pid" 2>/dev/null || break; sleep 0.05; done
-    kill -KILL "$weston_pid" 2>/dev/null || true
+    wait_until "$wait_seconds" ended "$weston_pid" || kill -KILL "$weston_pid" 2>/dev/null || true
     wait "$weston_pid" 2>/dev/null || true
     weston_pid=
     local child
     for child in $children; do
-        for _ in $(seq 100); do kill -0 "$child" 2>/dev/null || break; sleep 0.05; done
-        ! kill -0 "$child" 2>/dev/null || kill -KILL "$child" 2>/dev/null || true
+        wait_until "$wait_seconds" ended "$child" || kill -KILL "$child" 2>/dev/null || true
     done
     # Weston does not always remove its X socket (nor, when it had to be
     # killed, its lock): only these, and only while no other server has taken
@@ -93,12 +93,11 @@ INI
         --log="$work/weston.log" </dev/null >/dev/null 2>"$work/weston.err" &
     weston_pid=$!
     # Weston takes the first free X display number and says which.
-    for _ in $(seq 200); do
+    weston_listening() {
         display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log")
-        [[ -n $display && -S $XDG_RUNTIME_DIR/$socket ]] && break
-        kill -0 "$weston_pid" 2>/dev/null || break
-        sleep 0.05
-    done
+        [[ -n $display && -S $XDG_RUNTIME_DIR/$socket ]] || ended "$weston_pid"
+    }
+    wait_until "$wait_seconds" weston_listening
     [[ -n $display && -S $XDG_RUNTIME_DIR/$socket ]] ||
         fail "Weston did not start with Xwayland: $(cat "$work/weston.log" "$work/weston.err")"
     x_socket_inode=$(stat -c %i "/tmp/.X11-unix/X${display#:}" 2>/dev/null || true)
@@ -106,7 +105,7 @@ INI
 
 weston_shot() { # file: a screenshot of the whole output
     rm -f "$work"/shots/*.png
-    (cd "$work/shots" && WAYLAND_DISPLAY=$socket timeout 10 weston-screenshooter) ||
-        fail "weston-screenshooter failed"
+    (cd "$work/shots" && WAYLAND_DISPLAY=$socket timeout "$wait_seconds" weston-screenshooter) ||
+        fail "weston-screenshooter failed or took over $wait_seconds s"
     mv "$work"/shots/*.png "$1"
 }

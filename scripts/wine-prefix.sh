@@ -4,15 +4,23 @@
 # after the prefix's wine server has ended. use_wine picks the 64-bit or the
 # 32-bit half of Wine; make_prefix then creates the prefix, plays the Windows
 # version asked for, and gives it the fonts the window was designed with.
+# From then on "$wine" is windows-run.sh: its exit status is the code
+# Windows reports, not that of the Unix process, which the wine server may
+# have killed.
 
 use_wine() { # win64 | win32; sets wine and wineserver
+    local compiler
     if [[ $1 == win32 ]]; then
         # The i386 half of Wine (wine32:i386, which ./test.sh installs).
-        wine=/usr/lib/wine/wine wineserver=/usr/lib/wine/wineserver32
+        wine=/usr/lib/wine/wine wineserver=/usr/lib/wine/wineserver32 compiler=i686-w64-mingw32-gcc-posix
         [[ -x $wine ]] || fail "no 32-bit Wine: install wine32:i386 (scripts/install-deps.sh --wine32)"
     else
-        wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver64
+        wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver64 compiler=x86_64-w64-mingw32-gcc-posix
     fi
+    export TAMVIRA_WINE_LOADER=$wine TAMVIRA_EXIT_CODE_REPORT=$work/exit_code_report.exe
+    "$compiler" -municode -mwindows -O2 -o "$TAMVIRA_EXIT_CODE_REPORT" \
+        "$(dirname "${BASH_SOURCE[0]}")/../tests/windows/ExitCodeReport.c" -lshell32 ||
+        fail "could not build exit_code_report.exe"
     export WINEPREFIX=$work/prefix WINEARCH=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     # The wine server keeps its socket folder in TMPDIR: inside the test's
     # own folder, it goes with it.
@@ -28,8 +36,15 @@ stop_wine() {
 }
 
 make_prefix() { # [winecfg's name of the Windows version]
-    "$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot: $(cat "$work/wineboot.log")"
+    # The prefix is made by the first program Wine runs in it. wineboot's own
+    # exit status may be the wine server's SIGKILL (see above): the prefix it
+    # leaves is what counts.
+    local status=0
+    "$wine" wineboot --init >"$work/wineboot.log" 2>&1 || status=$?
     "$wineserver" -w
+    [[ ($status -eq 0 || $status -eq 137) && -f $WINEPREFIX/system.reg ]] ||
+        fail "wineboot ended with $status: $(cat "$work/wineboot.log")"
+    wine=$(dirname "${BASH_SOURCE[0]}")/windows-run.sh
     if [[ -n ${1:-} ]]; then
         "$wine" winecfg -v "$1" >>"$work/wineboot.log" 2>&1 ||
             fail "winecfg -v $1: $(cat "$work/wineboot.log")"

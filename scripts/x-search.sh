@@ -1,20 +1,38 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the X session scripts: sourced, not run, after $work is set.
+# Every wait here is for something a test can see, and is bounded by a
+# deadline long enough for a loaded 2-core machine: there a Wine program may
+# take tens of seconds to show or paint its window.
 # xdotool's search walks the whole window tree and dies with BadWindow when a
 # window it passes is destroyed meanwhile, as the program's and a window
 # manager's short-lived windows are while a window comes up. These search
 # again until a walk completes.
 
+# Seconds any one wait may take before the test fails.
+wait_seconds=120
+
+# Runs COMMAND until it succeeds, for up to SECONDS; returns 1 when it never
+# did (after a last try at the deadline).
+wait_until() { # seconds command...
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
 # Prints the windows `xdotool search ARGS` finds; fails when it finds none.
 find_windows() {
-    local found status
-    for _ in $(seq 20); do
+    local found status deadline=$((SECONDS + wait_seconds))
+    while :; do
         status=0
         found=$(xdotool search "$@" 2>"$work/xdotool.err") || status=$?
         if ! grep -q 'X Error of failed request' "$work/xdotool.err"; then
             [[ -n $found ]] && echo "$found"
             return "$status"
         fi
+        ((SECONDS < deadline)) || break
         sleep 0.05
     done
     cat "$work/xdotool.err" >&2
@@ -26,12 +44,12 @@ find_windows() {
 wait_for_windows() { # seconds args...
     local deadline=$((SECONDS + $1)) found
     shift
-    while ((SECONDS < deadline)); do
+    while :; do
         found=$(find_windows "$@") && [[ -n $found ]] && {
             echo "$found"
             return 0
         }
+        ((SECONDS < deadline)) || return 1
         sleep 0.05
     done
-    return 1
 }

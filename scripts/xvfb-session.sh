@@ -23,7 +23,8 @@ start_xvfb() { # screen geometry, e.g. 1280x1024
     Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$work/display" \
         2>"$work/xvfb.log" &
     xvfb_pid=$!
-    for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
+    xvfb_started() { [[ -s $work/display ]] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+    wait_until "$wait_seconds" xvfb_started
     [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=:$(head -n 1 "$work/display")
     unset QT_QPA_PLATFORM
@@ -39,19 +40,16 @@ start_openbox() { # a window manager that frames windows, on the running Xvfb
     openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml \
         --startup "touch $work/openbox-started" >"$work/openbox.log" 2>&1 &
     wm_pid=$!
-    for _ in $(seq 400); do
-        [[ -e $work/openbox-started ]] && return
-        kill -0 "$wm_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    fail "openbox did not start: $(cat "$work/openbox.log")"
+    openbox_started() { [[ -e $work/openbox-started ]] || ! kill -0 "$wm_pid" 2>/dev/null; }
+    wait_until "$wait_seconds" openbox_started
+    [[ -e $work/openbox-started ]] || fail "openbox did not start: $(cat "$work/openbox.log")"
 }
 
 start_program() { # program; sets window to its main window's id
     "$1" 2>"$work/program.log" &
     app_pid=$!
     local windows
-    windows=$(wait_for_windows 20 --onlyvisible --name '^Тамвира$') || {
+    windows=$(wait_for_windows "$wait_seconds" --onlyvisible --name '^Тамвира$') || {
         local state=running
         kill -0 "$app_pid" 2>/dev/null || state=ended
         fail "no window appeared (the program has $state): $(cat "$work/program.log")" \
@@ -60,12 +58,36 @@ start_program() { # program; sets window to its main window's id
     window=${windows%%$'\n'*}
 }
 
+program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+
 expect_clean_exit() { # how it was closed
-    for _ in $(seq 400); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after $1"
+    wait_until "$wait_seconds" program_ended ||
+        fail "the program did not end within $wait_seconds s after $1"
     local status=0
     wait "$app_pid" || status=$?
     app_pid=
     [[ $status -eq 0 ]] || fail "exit code $status after $1: $(cat "$work/program.log")"
     [[ ! -s $work/program.log ]] || fail "the program wrote to standard error: $(cat "$work/program.log")"
+}
+
+# The band across the board's two numerators, above the signs, as
+# "x y width height" in the window's pixels at a density of DPI (96 is
+# scale 1; 144 is 150 %), rounded as Qt rounds them.
+board_band() { # [dpi]
+    local place band=()
+    for place in 198 62 350 26; do band+=($(((place * ${1:-96} + 48) / 96))); done
+    echo "${band[@]}"
+}
+
+# Waits until the window is painted; returns 1 when it was not within the
+# deadline. One just mapped reads black until the program paints it, and Qt
+# paints a window whole at once, the board with the rest: the band across the
+# board's numerators then holds the task's two numbers in ink, as
+# screen_probe reads them (kept in board, for the message when it fails).
+wait_for_board() { # screen-probe window [dpi]; sets board
+    local band
+    read -ra band < <(board_band "${3:-96}")
+    board_inked() { board=$("$1" words "$2" "${band[@]}" 2>&1) && [[ $(wc -l <<<"$board") -eq 2 ]]; }
+    board=
+    wait_until "$wait_seconds" board_inked "$1" "$2"
 }

@@ -27,7 +27,7 @@ BUTTONS = sorted(
     + ["Далее: следующее задание", "Сброс: обнулить счётчики и дать новое задание",
        "Закрыть программу"]
 )
-WAIT = 20.0  # seconds any one step may take
+WAIT = 120.0  # seconds any one step may take: long enough for a loaded 2-core machine
 
 
 def fail(message):

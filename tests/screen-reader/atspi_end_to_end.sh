@@ -11,6 +11,6 @@ source "$here/../../scripts/xvfb-session.sh"
 start_xvfb 1280x1024
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 # The driver bounds each of its steps; the whole run is bounded here too.
-timeout --kill-after=5 150 dbus-run-session -- /usr/bin/python3 "$here/atspi_drive.py" \
+timeout --kill-after=5 540 dbus-run-session -- /usr/bin/python3 "$here/atspi_drive.py" \
     "$program" "$work"
 echo "PASS: the program worked by its accessible names and actions"

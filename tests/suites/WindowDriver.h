@@ -19,6 +19,10 @@
 Q_DECLARE_METATYPE(TEntryKind)
 Q_DECLARE_METATYPE(Task)
 
+// How long the window may take to be shown: long enough for a loaded 2-core
+// machine.
+constexpr int ExposeTimeoutMs = 120000;
+
 // Keypad buttons by digit 0 to 9.
 constexpr const char *NumeratorDigits[] = {
     "SpeedButton48", "SpeedButton45", "SpeedButton46", "SpeedButton47", "SpeedButton42",
@@ -108,8 +112,8 @@ private:
     void show() const
     {
         form->show();
-        if (!QTest::qWaitForWindowExposed(form.get()))
-            qFatal("the main window was not exposed");
+        if (!QTest::qWaitForWindowExposed(form.get(), ExposeTimeoutMs))
+            qFatal("the main window was not exposed within %d s", ExposeTimeoutMs / 1000);
     }
 
     template <class Control> Control *find(const char *name) const

@@ -38,7 +38,7 @@ shot() { # prints what window_in_shot finds in a fresh screenshot
 # The program's own choice: X11 through Xwayland.
 env -u QT_QPA_PLATFORM "${session[@]}" "$program" 2>"$work/program.log" &
 app_pid=$!
-DISPLAY=$display wait_for_windows 20 --onlyvisible --name '^Тамвира$' >/dev/null ||
+DISPLAY=$display wait_for_windows "$wait_seconds" --onlyvisible --name '^Тамвира$' >/dev/null ||
     fail "no X window appeared on Xwayland: $(head -c 2000 "$work/program.log")"
 ! grep -aq "$(object wl_display 1)\\." "$work/program.log" ||
     fail "the program talks to the compositor itself instead of through Xwayland"
@@ -46,7 +46,8 @@ DISPLAY=$display wait_for_windows 20 --onlyvisible --name '^Тамвира$' >/d
 # The window is mapped before it is drawn and composited: wait for its white
 # client area to show.
 found=
-for _ in $(seq 80); do
+deadline=$((SECONDS + wait_seconds))
+while ((SECONDS < deadline)); do
     found=$(shot) && [[ $found == "client "*" 705 359 "* ]] && break
     sleep 0.1
 done
@@ -73,7 +74,8 @@ env QT_QPA_PLATFORM=wayland "${session[@]}" "$program" 2>"$work/native.log" &
 app_pid=$!
 title="$(object xdg_toplevel '[0-9]*')\\.set_title(\"Тамвира\")"
 commit="$(object wl_surface '[0-9]*')\\.commit()"
-for _ in $(seq 200); do
+deadline=$((SECONDS + wait_seconds))
+while ((SECONDS < deadline)); do
     grep -aq "$title" "$work/native.log" && grep -aq "$commit" "$work/native.log" && break
     kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.05

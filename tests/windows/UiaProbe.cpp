@@ -94,8 +94,10 @@ constexpr int NameProperty = 30005;
 constexpr int ButtonControl = 50000;
 constexpr int TextControl = 50020;
 
-constexpr DWORD StepTimeoutMs = 20000;
-constexpr DWORD TreeTimeoutMs = 60000;
+// How long one step, and reading the whole tree, may take before the probe
+// fails: long enough for a loaded 2-core machine.
+constexpr DWORD StepTimeoutMs = 120000;
+constexpr DWORD TreeTimeoutMs = 120000;
 
 // Holds one reference to a COM object and gives it back at the end.
 template <typename T> class Ref

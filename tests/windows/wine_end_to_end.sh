@@ -96,7 +96,7 @@ done
 
 "$wine" "$program_files\\Tamvira\\tamvira.exe" 2>"$work/program.log" &
 app_pid=$!
-windows=$(wait_for_windows 60 --onlyvisible --name '^Тамвира$') ||
+windows=$(wait_for_windows "$wait_seconds" --onlyvisible --name '^Тамвира$') ||
     fail "no window appeared: $(cat "$work/program.log")"
 window=${windows%%$'\n'*}
 geometry=$(xdotool getwindowgeometry "$window")
@@ -105,8 +105,9 @@ grep -q "Geometry: $(scaled 705)x$(scaled 359)" <<<"$geometry" ||
 
 # Places in the window's client area: the group box at 8,8 holds the board
 # and the two keypads (at 269,180 and 417,180 in it; keys of 23x20, the upper
-# row 5 to 9, the lower 0 to 4, then "<<<" and "проверка").
-click() { xdotool mousemove --window "$window" "$(scaled "$1")" "$(scaled "$2")" click 1; sleep 0.15; }
+# row 5 to 9, the lower 0 to 4, then "<<<" and "проверка"). Each click is
+# followed by a wait for what it shows.
+click() { xdotool mousemove --window "$window" "$(scaled "$1")" "$(scaled "$2")" click 1; }
 key_centre() { # keypad-left digit -> x y
     local x=$(($1 + 8 + 11)) y=$((180 + 8 + 10))
     if (($2 >= 5)); then
@@ -116,36 +117,40 @@ key_centre() { # keypad-left digit -> x y
     fi
 }
 numerator_keypad=269 denominator_keypad=417
+
+# The band across the board's numerators (board_band); the answer's
+# numerator, typed on the numerator keypad, is its third word.
+read -ra band < <(board_band "$dpi")
+words() { "$probe" words "$window" "${band[@]}"; }
+differ() { "$probe" differ "$window" "${band[@]}" "$1" "$2"; }
+# A window that is mapped but not yet painted reads as black: one word. The
+# board is painted once it shows its two numerators, or three with an answer.
+shows_words() { # count; sets board
+    board=$(words) && [[ $(wc -l <<<"$board") -eq $1 ]]
+}
+wait_for_words() { # count
+    wait_until "$wait_seconds" shows_words "$1" ||
+        fail "expected $1 numbers on the board within $wait_seconds s, found: $board"
+}
+# A typed digit widens the answer's numerator, or makes it appear.
+answer_changed() { # the board before
+    shows_words 3 && [[ $board != "$1" ]]
+}
 type_number() { # keypad number
-    local digit x y
+    local digit x y before
     for ((i = 0; i < ${#2}; i++)); do
         digit=${2:i:1}
         read -r x y < <(key_centre "$1" "$digit")
+        before=$(words)
         click "$x" "$y"
+        wait_until "$wait_seconds" answer_changed "$before" ||
+            fail "the key $digit did not change the answer's numerator within $wait_seconds s" \
+                "(the board reads: $board)"
     done
 }
 clear_entry() { click $(($1 + 8 + 29)) $((180 + 8 + 92)); }
 check_entry() { click $(($1 + 8 + 91)) $((180 + 8 + 92)); }
-
-# The band of the board across the numerators' digits, above the signs.
-band=()
-for place in 198 62 350 26; do band+=("$(scaled $place)"); done
-words() { "$probe" words "$window" "${band[@]}"; }
-differ() { "$probe" differ "$window" "${band[@]}" "$1" "$2"; }
-# Waits until the board shows COUNT words and has stopped changing: a window
-# that is mapped but not yet painted reads as black, and a click's repaint
-# may come a moment after it.
-settle() { # count
-    local last= now
-    for _ in $(seq 50); do
-        now=$(words)
-        [[ $(wc -l <<<"$now") -eq $1 && $now == "$last" ]] && return 0
-        last=$now
-        sleep 0.1
-    done
-    fail "expected $1 numbers on the board, found: $now"
-}
-settle 2
+wait_for_words 2
 
 # The group box's title "Корвелин" at 16,8, set in 8 pixels from the box's
 # edge and above the board: its "К" stands on a stem as high as a capital,
@@ -167,13 +172,12 @@ read -r title_height title_stem < <("$probe" stem "$window" "${title[@]}") ||
 ch1= ch2= best1=1001 best2=1001
 for candidate in $(seq 20); do
     type_number $numerator_keypad "$candidate"
-    settle 3
     difference=$(differ 0 2)
     ((difference < best1)) && best1=$difference ch1=$candidate
     difference=$(differ 1 2)
     ((difference < best2)) && best2=$difference ch2=$candidate
     clear_entry $numerator_keypad
-    settle 2
+    wait_for_words 2
     ((best1 <= 20 && best2 <= 20)) && break
 done
 ((best1 <= 200 && best2 <= 200)) ||
@@ -184,27 +188,30 @@ verdict=()
 for place in $((269 + 8 + 40)) $((180 + 8 + 14)) 90 26; do verdict+=("$(scaled "$place")"); done
 type_number $numerator_keypad $((ch1 * ch2))
 check_entry $numerator_keypad
-sleep 0.3
-green=$("$probe" count "$window" "${verdict[@]}" 008000)
-red=$("$probe" count "$window" "${verdict[@]}" ff0000)
+# Either verdict is many pixels of its colour.
+green= red=
+verdict_shown() {
+    green=$("$probe" count "$window" "${verdict[@]}" 008000) &&
+        red=$("$probe" count "$window" "${verdict[@]}" ff0000) &&
+        ((green > 20 * dpi / 96 || red > 20 * dpi / 96))
+}
+wait_until "$wait_seconds" verdict_shown ||
+    fail "no verdict beside the numerator keypad within $wait_seconds s (green $green, red $red pixels)"
 ((green > 20 * dpi / 96 && red == 0)) ||
     fail "$ch1 × $ch2 = $((ch1 * ch2)) not judged correct (green $green, red $red pixels)"
 
 answer_box() { # window title
     # xdotool warns that Xvfb without a window manager has the pointer root focused.
     xdotool key --window "$1" Return 2>/dev/null
-    for _ in $(seq 100); do
-        find_windows --onlyvisible --name "^$2\$" >/dev/null || return 0
-        sleep 0.1
-    done
-    fail "Return did not close the message box \"$2\""
+    box_gone() { ! find_windows --onlyvisible --name "^$1\$" >/dev/null; }
+    wait_until "$wait_seconds" box_gone "$2" ||
+        fail "Return did not close the message box \"$2\" within $wait_seconds s"
 }
 read_box() { # window [words]: its first line, once drawn (a box just mapped reads black)
-    local line
-    for _ in $(seq 50); do
-        line=$("$probe" line "$@" 2>/dev/null) && (($(wc -w <<<"$line") > 3)) && break
-        sleep 0.1
-    done
+    box_line() { line=$("$probe" line "$@" 2>/dev/null) && (($(wc -w <<<"$line") > 3)); }
+    local line=
+    wait_until "$wait_seconds" box_line "$@" ||
+        fail "no line of text in the message box $1 within $wait_seconds s (read: '$line')"
     echo "$line"
 }
 
@@ -216,7 +223,7 @@ reference_compiler=x86_64-w64-mingw32-gcc-posix
 "$reference_compiler" -municode -mwindows -O2 -o "$work/reference.exe" "$reference_source" -lshell32
 "$wine" "$work/reference.exe" "$message" &
 reference_pid=$!
-references=$(wait_for_windows 20 --onlyvisible --name '^reference$') ||
+references=$(wait_for_windows "$wait_seconds" --onlyvisible --name '^reference$') ||
     fail "Wine's own message box did not appear"
 reference_box=${references%%$'\n'*}
 reference=$(read_box "$reference_box")
@@ -225,7 +232,7 @@ wait "$reference_pid" || fail "the reference box ended with exit code $?"
 reference_words=$(($(wc -w <<<"$reference") - 2))
 
 check_entry $denominator_keypad
-boxes=$(wait_for_windows 20 --onlyvisible --name '^tamvira$') ||
+boxes=$(wait_for_windows "$wait_seconds" --onlyvisible --name '^tamvira$') ||
     fail "no message box for the empty denominator"
 box=${boxes%%$'\n'*}
 ours=$(read_box "$box" "$reference_words")
@@ -277,7 +284,7 @@ check_refusal() { # winecfg's version name
     [[ ! -e $folder ]] || fail "on $1 the installer installed: $(find "$folder")"
     "$wine" "$installer" 2>/dev/null &
     local installer_pid=$! boxes
-    boxes=$(wait_for_windows 30 --onlyvisible --name 'Тамвира') ||
+    boxes=$(wait_for_windows "$wait_seconds" --onlyvisible --name 'Тамвира') ||
         fail "on $1 the installer showed no message"
     xdotool key --window "${boxes%%$'\n'*}" Return 2>/dev/null
     status=0

@@ -7,10 +7,11 @@
 # MSI of the next version, made from the same source with the same
 # UpgradeCode, replaces it, leaving one entry of the new version; `msiexec /x
 # … /qn` then leaves nothing behind. With --refusal, the same MSI on an older
-# Windows installs nothing and fails.
+# Windows installs nothing and fails. SCREEN-PROBE (screen_probe) says when
+# the program's window is painted and can be clicked.
 # Exits 77 (skipped) when the MSI has not been built.
 # Usage: wine_msi.sh [--prefix win64|win32] [--windows VERSION] [--refusal VERSION]
-#                    MSI PROGRAM.exe ICON.ico
+#                    MSI PROGRAM.exe ICON.ico SCREEN-PROBE
 set -euo pipefail
 prefix_arch=win64 windows_version=win10 refusal=
 while [[ ${1:-} == --* ]]; do
@@ -25,6 +26,7 @@ done
 msi=$(realpath -m "$1")
 program=$(realpath -m "$2")
 icon=$(realpath -m "$3")
+screen_probe=$4
 if [[ ! -f $msi ]]; then
     echo "SKIP: no $msi; ./package.sh windows builds it"
     exit 77
@@ -100,13 +102,15 @@ expect_installed "$version"
 
 "$wine" "C:\\$program_files_dir\\Tamvira\\tamvira.exe" 2>"$work/program.log" &
 app_pid=$!
-windows=$(wait_for_windows 60 --onlyvisible --name '^Тамвира$') ||
+windows=$(wait_for_windows "$wait_seconds" --onlyvisible --name '^Тамвира$') ||
     fail "no window appeared: $(cat "$work/program.log")"
 window=${windows%%$'\n'*}
 xdotool getwindowgeometry "$window" | grep -q 'Geometry: 705x359' ||
     fail "client size: $(xdotool getwindowgeometry "$window")"
+wait_for_board "$screen_probe" "$window" ||
+    fail "the window was not painted within $wait_seconds s (the band across the board's" \
+        "numerators reads: ${board:-nothing})"
 # "Закрыть" lies at 566,259 in the group box at 8,8.
-sleep 1
 xdotool mousemove --window "$window" 624 282 click 1
 expect_clean_exit "Закрыть"
 "$wineserver" -w

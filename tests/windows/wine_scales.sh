@@ -4,12 +4,15 @@
 # screen's density set as Windows' display settings set it (120, 144 and 168
 # DPI for 125 %, 150 % and 175 %), each program opens its window at that
 # scale, and a screenshot of the window shows every key, button and frame
-# with all four outline edges whole (outline_probe checks them). Exits 77
-# (skipped) when the first program has not been built.
-# Usage: wine_scales.sh OUTLINE-PROBE PROGRAM.exe...
+# with all four outline edges whole (outline_probe checks them). The shot is
+# taken once the window is painted: once screen_probe finds the task's two
+# numerators in the board's ink. Exits 77 (skipped) when the first program
+# has not been built.
+# Usage: wine_scales.sh OUTLINE-PROBE SCREEN-PROBE PROGRAM.exe...
 set -euo pipefail
 probe=$1
-shift
+screen_probe=$2
+shift 2
 if [[ ! -f $1 ]]; then
     echo "SKIP: no $1; ./package.sh windows builds it"
     exit 77
@@ -22,30 +25,19 @@ use_wine win64
 start_xvfb 2400x1800
 make_prefix
 
-# Takes shots of the window until two in a row are the same: a window just
-# mapped may not have painted yet.
-settled_shot() { # output
-    local last=$work/last.png
-    for _ in $(seq 50); do
-        import -window "$window" "$1" 2>/dev/null || true
-        [[ -f $last ]] && cmp -s "$1" "$last" && return 0
-        cp "$1" "$last" 2>/dev/null || true
-        sleep 0.2
-    done
-    fail "the window did not settle"
-}
-
 for program in "$@"; do
     for dpi in 120 144 168; do
         "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
         "$wine" "$program" 2>"$work/program.log" &
         app_pid=$!
-        windows=$(wait_for_windows 60 --onlyvisible --name '^Тамвира$') ||
+        windows=$(wait_for_windows "$wait_seconds" --onlyvisible --name '^Тамвира$') ||
             fail "$(basename "$program") at $dpi DPI: no window appeared: $(cat "$work/program.log")"
         window=${windows%%$'\n'*}
         shot=$work/$(basename "$program" .exe)-$dpi.png
-        rm -f "$work/last.png"
-        settled_shot "$shot"
+        wait_for_board "$screen_probe" "$window" "$dpi" ||
+            fail "$(basename "$program") at $dpi DPI: the window was not painted within" \
+                "$wait_seconds s (the band across the board's numerators reads: ${board:-nothing})"
+        import -window "$window" "$shot" || fail "import could not take the window at $dpi DPI"
         scale=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
         QT_QPA_PLATFORM=offscreen "$probe" "$shot" "$scale" >"$work/outlines.txt" 2>&1 ||
             fail "$(basename "$program") at $dpi DPI: $(cat "$work/outlines.txt")"

@@ -32,8 +32,12 @@ if [[ ${1:-} != --inside ]]; then
     # What the run needs inside the root, seen there as $inside.
     files=$work/files
     mkdir -p "$files/programs"
-    cp "$0" "$here/../../scripts/xvfb-session.sh" "$here/../../scripts/x-search.sh" "$files/"
+    cp "$0" "$here/../../scripts/xvfb-session.sh" "$here/../../scripts/x-search.sh" \
+        "$here/../../scripts/windows-run.sh" "$files/"
     cp "$probe" "$files/uia_probe.exe"
+    # Each program's own exit code, as Windows reports it (windows-run.sh).
+    x86_64-w64-mingw32-gcc-posix -municode -mwindows -O2 -o "$files/exit_code_report.exe" \
+        "$here/ExitCodeReport.c" -lshell32
     # Each in a folder of its own, under its own name, which the program
     # takes as its name (the message box's title).
     names=()
@@ -43,9 +47,15 @@ if [[ ${1:-} != --inside ]]; then
         cp "$program" "$files/programs/${names[-1]}"
     done
     status=0
-    timeout --kill-after=10 $((60 + 90 * ${#names[@]})) \
+    timeout --kill-after=10 $((120 + 300 * ${#names[@]})) \
         "$here/../../scripts/run-in-root.sh" --ro-bind "$files:$inside" "$root" \
-        "$inside/$(basename "$0")" --inside "${names[@]}" || status=$?
+        "$inside/$(basename "$0")" --inside "${names[@]}" &
+    # timeout runs the test in a process group of its own, which a stop of
+    # this script's group (CTest's deadline, Ctrl-C) does not reach: it is
+    # stopped from here, and stops its group in turn.
+    guard=$!
+    trap 'kill -TERM "$guard" 2>/dev/null || true; wait "$guard" 2>/dev/null || true; rm -rf "$work"' EXIT
+    wait "$guard" || status=$?
     ((status == 124 || status == 137)) && echo "FAIL: timed out" >&2
     exit "$status"
 fi
@@ -53,6 +63,7 @@ fi
 # Inside the root, as its root user.
 shift
 source "$inside/xvfb-session.sh"
+export TAMVIRA_WINE_LOADER=wine TAMVIRA_EXIT_CODE_REPORT=$inside/exit_code_report.exe
 # The wine server's sockets stay in the root's /tmp, which is this run's own
 # (Wine 10 crashes when TMPDIR points elsewhere).
 export XDG_RUNTIME_DIR=$work/runtime
@@ -81,9 +92,9 @@ wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /
 
 for name; do
     echo "== $name"
-    wine "$inside/programs/$name" 2>"$work/program.log" &
+    "$inside/windows-run.sh" "$inside/programs/$name" 2>"$work/program.log" &
     app_pid=$!
-    wine "$inside/uia_probe.exe" 2>"$work/probe.err" || {
+    "$inside/windows-run.sh" "$inside/uia_probe.exe" 2>"$work/probe.err" || {
         status=$?
         fail "uia_probe.exe ended with $status on $name: $(cat "$work/probe.err")"
     }

@@ -29,32 +29,39 @@ frame_of() {
     echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
 }
 
-# The frame once it has stopped changing (under a window manager, once it is
-# framed): the same answer for a second, twenty times in a row.
-settled_frame() { # window framed|bare
-    local last= now same=0
-    for _ in $(seq 400); do
-        if [[ $2 == framed ]] && [[ $(xprop -id "$1" _NET_FRAME_EXTENTS) != *=* ]]; then
-            sleep 0.05
-            continue
-        fi
-        now=$(frame_of "$1")
-        if [[ $now == "$last" ]]; then
-            ((++same < 20)) || {
-                echo "$now"
-                return
-            }
-        else
-            same=0
-        fi
-        last=$now
-        sleep 0.05
-    done
-    fail "the frame of $1 did not settle: $last"
+# The frame once it stands where TEST accepts it, given as TEST's last four
+# arguments (under a window manager, once it is framed: the program places
+# the frame when it knows the frame's extents); the last one seen when it
+# does not within the deadline, for the checks to say what is wrong.
+placed_frame() { # window framed|bare test...
+    local now=
+    frame_accepted() {
+        [[ $2 == framed && $(xprop -id "$1" _NET_FRAME_EXTENTS) != *=* ]] && return 1
+        now=$(frame_of "$1") && "${@:3}" $now
+    }
+    wait_until "$wait_seconds" frame_accepted "$@" || true
+    [[ -n $now ]] || fail "the frame of $1 was not framed within $wait_seconds s"
+    echo "$now"
 }
 
 # Along one side: the frame starts on screen, and is centred within 2 px
 # where it fits, or starts at the screen's edge where it does not.
+side_placed() { # start length screen-length
+    local start=$1 length=$2 screen=$3
+    ((start >= 0 && start < screen)) || return 1
+    ((length > screen)) && return $((start != 0))
+    local offset2=$((2 * start + length - screen))
+    ((offset2 >= -4 && offset2 <= 4))
+}
+placed_on_screen() { # screen-width screen-height x y width height
+    side_placed "$3" "$5" "$1" && side_placed "$4" "$6" "$2"
+}
+# Centred within 2 px over the frame at X Y WIDTH HEIGHT.
+centred_over() { # x y width height box-x box-y box-width box-height
+    local dx=$(((2 * $5 + $7) - (2 * $1 + $3))) dy=$(((2 * $6 + $8) - (2 * $2 + $4)))
+    ((dx >= -4 && dx <= 4 && dy >= -4 && dy <= 4))
+}
+
 check_side() { # what start length screen-length
     local what=$1 start=$2 length=$3 screen=$4
     ((start >= 0 && start < screen)) || fail "$what: the frame starts off screen at $start"
@@ -79,8 +86,9 @@ placement_case() { # screen manager scale
         fi
         export QT_SCALE_FACTOR=$scale
         start_program "$program"
-        read -r x y width height < <(settled_frame "$window" "$framed")
         IFS=x read -r screen_width screen_height <<<"$screen"
+        read -r x y width height < <(placed_frame "$window" "$framed" \
+            placed_on_screen "$screen_width" "$screen_height")
         what="$screen, $manager, scale $scale"
         echo "$what: frame ${width}x$height at $x,$y," \
             "centre off by $(((2 * x + width - screen_width) / 2)),$(((2 * y + height - screen_height) / 2))"
@@ -102,17 +110,14 @@ message_box_case() { # manager
             framed=framed
         fi
         start_program "$program"
-        read -r x y width height < <(settled_frame "$window" "$framed")
+        read -r x y width height < <(placed_frame "$window" "$framed" placed_on_screen 1280 1024)
         # "проверка" on the numerator keypad, with nothing typed.
         xdotool mousemove --window "$window" 368 280 click 1
         box=
-        for _ in $(seq 200); do
-            box=$(find_windows --onlyvisible --pid "$app_pid" | grep -vx "$window" || true)
-            [[ -n $box ]] && break
-            sleep 0.05
-        done
-        [[ -n $box ]] || fail "$manager: no message box appeared"
-        read -r bx by bwidth bheight < <(settled_frame "$box" "$framed")
+        box_shown() { box=$(find_windows --onlyvisible --pid "$app_pid" | grep -vx "$window"); }
+        wait_until "$wait_seconds" box_shown || fail "$manager: no message box appeared within $wait_seconds s"
+        read -r bx by bwidth bheight < <(placed_frame "$box" "$framed" \
+            centred_over "$x" "$y" "$width" "$height")
         local dx=$(((2 * bx + bwidth) - (2 * x + width))) dy=$(((2 * by + bheight) - (2 * y + height)))
         echo "$manager: box frame ${bwidth}x$bheight at $bx,$by, off the window's centre by" \
             "$((dx / 2)),$((dy / 2))"
@@ -131,12 +136,8 @@ message_box_case() { # manager
             echo "openbox allows the box: $(xprop -id "$box" _NET_WM_ALLOWED_ACTIONS)"
         fi
         "$close_box" "$box"
-        for _ in $(seq 200); do
-            find_windows --onlyvisible --pid "$app_pid" | grep -qvx "$window" || break
-            sleep 0.05
-        done
-        find_windows --onlyvisible --pid "$app_pid" | grep -qvx "$window" &&
-            fail "$manager: the box stayed open"
+        box_closed() { ! find_windows --onlyvisible --pid "$app_pid" | grep -qvx "$window"; }
+        wait_until "$wait_seconds" box_closed || fail "$manager: the box stayed open for $wait_seconds s"
         "$close_box" "$window"
         expect_clean_exit "the close box"
     )

@@ -18,12 +18,8 @@ destroy_case() { # manager with-box|without-box
         if [[ $2 == with-box ]]; then
             # "проверка" on the numerator keypad, with nothing typed.
             xdotool mousemove --window "$window" 368 280 click 1
-            for _ in $(seq 200); do
-                find_windows --onlyvisible --pid "$app_pid" | grep -qvx "$window" && break
-                sleep 0.05
-            done
-            find_windows --onlyvisible --pid "$app_pid" | grep -qvx "$window" ||
-                fail "no message box appeared"
+            box_shown() { find_windows --onlyvisible --pid "$app_pid" | grep -qvx "$window"; }
+            wait_until "$wait_seconds" box_shown || fail "no message box appeared within $wait_seconds s"
         fi
         xdotool windowclose "$window"
         expect_clean_exit "its window was destroyed ($1, $2)"
