@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: the choice of Qt's platform and the program's own
-// font set-up, the application object, the main window (whose creation puts
-// the first task on the board), and the message loop until the window closes.
+// font set-up, the application object (and, in the web build, its part in
+// the page), the main window (whose creation puts the first task on the
+// board), and the message loop until the window closes.
+#include "BrowserPage.h"
 #include "DesktopSession.h"
 #include "FontSetup.h"
 #include "Unit1.h"
@@ -24,6 +26,7 @@ int main(int argc, char *argv[])
 #endif
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tamvira.tamvira"));
+    SetUpBrowserPage();
     TForm1 form;
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0) && defined(Q_OS_WIN)
     // Qt 5 draws through DirectWrite only on a scaled screen or in a font
@@ -36,7 +39,9 @@ int main(int argc, char *argv[])
     windowFont.setHintingPreference(QFont::PreferVerticalHinting);
     form.setFont(windowFont);
 #endif
-    form.show();
+    // Shown at its own size: show() would make it fill the screen where the
+    // platform asks for that (a browser page).
+    form.setVisible(true);
     application.exec();
     return 0;
 }

@@ -10,7 +10,10 @@
 # tamvira-<version>-windows.exe, and tamvira-<version>-x64.msi and
 # tamvira-<version>-x86.msi (the first time, this builds both Windows Qts:
 # see scripts/build-windows-toolchain.sh).
-# Usage: package.sh [BUILD-DIR | windows]   (default build-package/ in this folder)
+# With "web" instead, build-web/: the program as a static web page
+# (index.html and the files it loads), built in build-wasm/ (the first time,
+# this builds Qt for WebAssembly: see scripts/build-web-toolchain.sh).
+# Usage: package.sh [BUILD-DIR | windows | web]   (default build-package/ in this folder)
 # Time stamps in the packages come from SOURCE_DATE_EPOCH: when it is not set,
 # from the last commit, or outside git from the changelog's newest entry. Two
 # builds of one commit are then byte for byte the same.
@@ -44,6 +47,29 @@ if [[ ${1:-} == windows ]]; then
     configure_windows windows build-windows "$(cat "$prefixes/x64")" \
         -DTAMVIRA_X86_PROGRAM:FILEPATH="$source/build-windows-x86/tamvira.exe"
     cmake --build --preset windows
+    exit
+fi
+if [[ ${1:-} == web ]]; then
+    scripts/install-deps.sh
+    qt_prefix=$(scripts/build-web-toolchain.sh qt)
+    # emscripten's JavaScript parts find Debian's node modules through
+    # NODE_PATH when the first node on PATH is not Debian's; Qt's CMake files
+    # find emscripten through the SDK folder in Qt's prefix.
+    export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
+    export EMSDK=$qt_prefix/emsdk
+    # A new toolchain prefix invalidates every path found before.
+    fresh=()
+    if [[ -f build-wasm/CMakeCache.txt ]] &&
+        ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+            build-wasm/CMakeCache.txt; then
+        fresh=(--fresh)
+    fi
+    cmake --preset web "${fresh[@]}" \
+        -DCMAKE_TOOLCHAIN_FILE:FILEPATH="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE:FILEPATH=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake >/dev/null
+    cmake --build --preset web
+    rm -rf build-web
+    cp -r build-wasm/page build-web
     exit
 fi
 scripts/install-deps.sh --linux

@@ -4,12 +4,13 @@
 # build (build/) and under AddressSanitizer and UndefinedBehaviorSanitizer
 # (build-sanitize/). Before that it builds the Windows programs, the installer
 # and the MSIs (build-windows/; the first time also both Windows Qts, which
-# takes minutes), which the plain build's Wine tests install and run. After
-# them it builds the program and runs its Linux tests on the other Debian
-# release (13 on Debian 12, 12 on Debian 13) in a cached root
-# (build-trixie/ or build-bookworm/); last, where clang is installed, it
-# fuzzes the decoder for half a minute (build-fuzz/). Exits non-zero on any
-# failure.
+# takes minutes), which the plain build's Wine tests install and run, and the
+# web page (build-web/; the first time also Qt for WebAssembly), which its
+# browser test opens in Chromium. After them it builds the program and runs
+# its Linux tests on the other Debian release (13 on Debian 12, 12 on Debian
+# 13) in a cached root (build-trixie/ or build-bookworm/); last, where clang
+# is installed, it fuzzes the decoder for half a minute (build-fuzz/). Exits
+# non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 # The Wine tests' 32-bit prefix needs 32-bit Wine (and dpkg's i386
@@ -26,6 +27,7 @@ wine_root=$!
 scripts/test-other-release.sh --root-only >/dev/null &
 other_root=$!
 ./package.sh windows
+./package.sh web
 wait "$wine_root"
 wait "$other_root"
 

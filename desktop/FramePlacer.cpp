@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#if defined(Q_OS_UNIX)
+#ifdef TAMVIRA_XCB
 #include <xcb/xcb.h>
 #endif
 
@@ -35,7 +35,7 @@ FramePlacer::FramePlacer(QWidget &window) : QObject(&window), window(window)
 }
 
 FramePlacer::FramePlacer(QWidget &window, const QWidget &over)
-    : window(window), over(currentFrame(over))
+    : QObject(&window), window(window), over(currentFrame(over))
 {
     window.installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -49,7 +49,7 @@ FramePlacer::~FramePlacer()
 
 bool FramePlacer::nativeEventFilter(const QByteArray &eventType, void *message, NativeEventResult *)
 {
-#if defined(Q_OS_UNIX)
+#ifdef TAMVIRA_XCB
     if (eventType != "xcb_generic_event_t")
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
@@ -126,6 +126,14 @@ void FramePlacer::place()
         settled = true;
         return;
     }
+#ifdef Q_OS_WASM
+    // A browser page's windows are framed by Qt itself, whose frame margins
+    // are known at once, but which takes a frame position for the client's.
+    if (handle) {
+        handle->setPosition(position + (handle->geometry().topLeft() - frame.topLeft()));
+        return;
+    }
+#endif
     // Asked for by its frame, the window manager puts the frame's corner
     // there itself (north-west gravity), whatever extents it has announced.
     if (handle)

@@ -27,8 +27,8 @@ class FramePlacer : public QObject, public QAbstractNativeEventFilter
 public:
     // Centres `window` on its screen for as long as it lives.
     explicit FramePlacer(QWidget &window);
-    // Centres `window` over where `over` is now; for a dialog that lives no
-    // longer than the placer.
+    // Centres `window` (a dialog) over where `over` is now, for as long as
+    // the dialog lives.
     FramePlacer(QWidget &window, const QWidget &over);
     ~FramePlacer() override;
 

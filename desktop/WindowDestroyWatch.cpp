@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-#if defined(Q_OS_UNIX)
+#ifdef TAMVIRA_XCB
 #include <xcb/xcb.h>
 #endif
 
@@ -21,7 +21,7 @@ WindowDestroyWatch::~WindowDestroyWatch()
 bool WindowDestroyWatch::nativeEventFilter(const QByteArray &eventType, void *message,
                                            NativeEventResult *)
 {
-#if defined(Q_OS_UNIX)
+#ifdef TAMVIRA_XCB
     if (eventType != "xcb_generic_event_t")
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);

@@ -37,6 +37,7 @@ everything=(
     msitools wixl
     wine wine64 fonts-wine debootstrap
     clang libclang-rt-dev
+    emscripten chromium brotli python3-websocket python3-pil
 )
 # The Wine tests' 32-bit prefix (Windows 7 is 32-bit there) needs the i386
 # half of Wine; nothing else of the project does.

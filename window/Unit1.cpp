@@ -5,6 +5,7 @@
 #include "BoardPicture.h"
 #include "DecimalText.h"
 #include "FramePlacer.h"
+#include "ModalBox.h"
 #include "PictureBox.h"
 #include "Shape.h"
 #include "SpeedButton.h"
@@ -151,13 +152,14 @@ void TForm1::checkKey(TEntryKind kind)
     case vdEmpty: {
         const QString message = kind == ekCh ? QStringLiteral("Не записан числитель")
                                              : QStringLiteral("Не записан знаменатель");
-        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), message,
-                        QMessageBox::Ok, this);
+        auto *box = new QMessageBox(QMessageBox::NoIcon, QApplication::applicationName(),
+                                    message, QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
         // A message box speaks in the desktop's own font, not the form's small one.
-        box.setFont(QApplication::font());
-        box.button(QMessageBox::Ok)->setIcon(QIcon());
-        const FramePlacer overWindow(box, *this);
-        box.exec();
+        box->setFont(QApplication::font());
+        box->button(QMessageBox::Ok)->setIcon(QIcon());
+        new FramePlacer(*box, *this);
+        OpenModalBox(*box);
         break;
     }
     case vdCorrect:
