@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds the program with Debian's build flags and
-# makes the Debian package and the RPM:
-#   build-package/tamvira_<version>_<arch>.deb
+# Installs what is missing and makes, from a copy of the source tree, the
+# Debian source package and binary package with dpkg-buildpackage (from
+# debian/, with the Qt Test suites run during the build unless
+# DEB_BUILD_OPTIONS has nocheck), then the RPM of the same build with CPack:
+#   build-package/tamvira_<version>.dsc, tamvira_<version>.tar.xz (source)
+#   build-package/tamvira_<version>_<arch>.deb, .buildinfo, .changes
 #   build-package/tamvira-<version>-1.<arch>.rpm
 # With "windows" instead, in build-windows/: the 64-bit Windows program
 # tamvira.exe (Qt 6), the 32-bit one tamvira-x86.exe (Qt 5.15, built in
@@ -50,10 +53,33 @@ if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
     if [[ -e .git ]] && git log -1 --format=%ct >/dev/null 2>&1; then
         SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
     else
-        SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l packaging/changelog -S Timestamp)
+        SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -S Timestamp)
     fi
 fi
 export SOURCE_DATE_EPOCH
-cmake --preset package -B "$build" >/dev/null
-cmake --build "$build"
-cpack --config "$build/CPackConfig.cmake" -B "$build"
+
+# The tree as a distribution gets it: in git the files git knows (and new
+# ones it does not ignore), elsewhere all but the build folders; every file
+# with the one time stamp, as unpacking the source package gives them.
+version=$(dpkg-parsechangelog -S Version)
+stage=$build/tamvira-$version
+rm -rf "$stage"
+mkdir -p "$stage"
+inner=$(realpath -m --relative-to="$source" "$build")/
+list_tree() {
+    if [[ -e .git ]] && git ls-files >/dev/null 2>&1; then
+        git ls-files -z --cached --others --exclude-standard |
+            while IFS= read -r -d '' file; do
+                [[ $file != "$inner"* ]] && [[ -e $file || -L $file ]] && printf '%s\0' "$file"
+            done
+    else
+        find . -mindepth 1 \( -path ./.git -o -path './build*' -o -path ./obj-\* -o -path "./$inner" \) -prune -o \
+            ! -type d -printf '%P\0'
+    fi
+}
+list_tree | tar --null -T - -cf - | tar -xf - -C "$stage"
+find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+
+(cd "$stage" && dpkg-buildpackage -us -uc --jobs=auto)
+builddir=$stage/obj-$(dpkg-architecture -q DEB_HOST_GNU_TYPE)
+cpack -G RPM --config "$builddir/CPackConfig.cmake" -B "$build"

@@ -22,7 +22,7 @@ everything=(
     xvfb xauth xdotool x11-utils openbox imagemagick
     weston xwayland qt6-wayland procps
     desktop-file-utils appstream dpkg-dev file
-    lintian rpm rpmlint
+    lintian rpm rpmlint debhelper licensecheck
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools nasm nsis icoutils
     msitools wixl
     wine wine64 fonts-wine debootstrap
