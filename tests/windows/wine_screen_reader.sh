@@ -2,11 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A screen reader's view of the Windows program: UI Automation under Wine 10,
 # which, unlike the host's Wine 8, can read a program's tree. It runs in the
-# Debian 13 root that scripts/build-wine-root.sh builds once, seen through an
-# overlay whose changes land in this test's own folder, in a mount namespace
-# of its own (so the cached root stays as it was and no mount outlives the
-# run). There, on a private Xvfb and in a fresh Wine prefix with the designed
-# fonts' twins, each program starts and uia_probe.exe works it by what UI
+# Debian 13 root that scripts/build-wine-root.sh builds once, through
+# scripts/run-in-root.sh (so the cached root stays as it was and no mount or
+# process outlives the run). There, on a private Xvfb and in a fresh Wine
+# prefix with the designed fonts' twins, each program starts and uia_probe.exe works it by what UI
 # Automation says (see tests/windows/UiaProbe.cpp); the program must then end
 # with exit code 0 and nothing on standard error.
 # Exits 77 (skipped) when neither the probe nor the first program has been
@@ -30,9 +29,9 @@ if [[ ${1:-} != --inside ]]; then
     root=$("$here/../../scripts/build-wine-root.sh")
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
-    # What the run needs inside the root goes into the overlay's upper layer.
-    files=$work/upper$inside
-    mkdir -p "$files/programs" "$work/overlay-work" "$work/merged"
+    # What the run needs inside the root, seen there as $inside.
+    files=$work/files
+    mkdir -p "$files/programs"
     cp "$0" "$here/../../scripts/xvfb-session.sh" "$here/../../scripts/x-search.sh" "$files/"
     cp "$probe" "$files/uia_probe.exe"
     # Each in a folder of its own, under its own name, which the program
@@ -43,24 +42,10 @@ if [[ ${1:-} != --inside ]]; then
         names+=("${#names[@]}/$(basename "$program")")
         cp "$program" "$files/programs/${names[-1]}"
     done
-    # Inside a chroot (whose root is no mount point) the namespace cannot be
-    # made private; the trap below unmounts what the run mounted.
-    propagation=private
-    unshare --mount --propagation private true 2>/dev/null || propagation=unchanged
     status=0
     timeout --kill-after=10 $((60 + 90 * ${#names[@]})) \
-        unshare --mount --propagation "$propagation" -- bash -euo pipefail -c '
-        root=$1 work=$2 inside=$3
-        shift 3
-        merged=$work/merged
-        mount -t overlay overlay \
-            -o "lowerdir=$root,upperdir=$work/upper,workdir=$work/overlay-work" "$merged"
-        mount -t proc proc "$merged/proc"
-        mount --rbind /dev "$merged/dev"
-        trap "umount -lR \"$merged/dev\"; umount -l \"$merged/proc\"; umount -l \"$merged\"" EXIT
-        env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 \
-            chroot "$merged" "$inside/$(basename "$0")" --inside "$@"
-    ' "$0" "$root" "$work" "$inside" "${names[@]}" || status=$?
+        "$here/../../scripts/run-in-root.sh" --ro-bind "$files:$inside" "$root" \
+        "$inside/$(basename "$0")" --inside "${names[@]}" || status=$?
     ((status == 124 || status == 137)) && echo "FAIL: timed out" >&2
     exit "$status"
 fi
