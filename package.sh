@@ -7,19 +7,32 @@
 #   build-package/tamvira_<version>.dsc, tamvira_<version>.tar.xz (source)
 #   build-package/tamvira_<version>_<arch>.deb, .buildinfo, .changes
 #   build-package/tamvira-<version>-1.<arch>.rpm
+# With "arm64", the same cross-built for 64-bit ARM (a Raspberry Pi 3, 4 or 5
+# under Raspberry Pi OS or Debian) into build-package-arm64/:
+# tamvira_<version>_arm64.deb by dpkg-buildpackage -aarm64 and
+# tamvira-<version>-1.aarch64.rpm, in a cached Debian 12 root with Debian's
+# arm64 libraries (scripts/package-root.sh cross), without the suites, which
+# cannot run here (./test.sh runs them under qemu).
 # With "windows" instead, in build-windows/: the 64-bit Windows program
 # tamvira.exe (Qt 6), the 32-bit one tamvira-x86.exe (Qt 5.15, built in
 # build-windows-x86/), the installer for every Windows
 # tamvira-<version>-windows.exe, and tamvira-<version>-x64.msi and
 # tamvira-<version>-x86.msi (the first time, this builds both Windows Qts:
 # see scripts/build-windows-toolchain.sh).
-# Usage: package.sh [BUILD-DIR | windows]   (default build-package/ in this folder)
+# Usage: package.sh [BUILD-DIR | arm64 [BUILD-DIR] | windows]
+#   (default build-package/, or build-package-arm64/, in this folder)
 # Time stamps in the packages come from SOURCE_DATE_EPOCH: when it is not set,
 # from the last commit, or outside git from the changelog's newest entry. Two
 # builds of one commit are then byte for byte the same.
 set -euo pipefail
 source=$(cd "$(dirname "$0")" && pwd)
-build=$(realpath -m "${1:-$source/build-package}")
+target=
+if [[ ${1:-} == arm64 ]]; then
+    target=arm64
+    build=$(realpath -m "${2:-$source/build-package-arm64}")
+else
+    build=$(realpath -m "${1:-$source/build-package}")
+fi
 cd "$source"
 scripts/install-deps.sh
 if [[ ${1:-} == windows ]]; then
@@ -58,28 +71,22 @@ if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
 fi
 export SOURCE_DATE_EPOCH
 
-# The tree as a distribution gets it: in git the files git knows (and new
-# ones it does not ignore), elsewhere all but the build folders; every file
-# with the one time stamp, as unpacking the source package gives them.
 version=$(dpkg-parsechangelog -S Version)
 stage=$build/tamvira-$version
-rm -rf "$stage"
-mkdir -p "$stage"
-inner=$(realpath -m --relative-to="$source" "$build")/
-list_tree() {
-    if [[ -e .git ]] && git ls-files >/dev/null 2>&1; then
-        git ls-files -z --cached --others --exclude-standard |
-            while IFS= read -r -d '' file; do
-                [[ $file != "$inner"* ]] && [[ -e $file || -L $file ]] && printf '%s\0' "$file"
-            done
-    else
-        find . -mindepth 1 \( -path ./.git -o -path './build*' -o -path ./obj-\* -o -path "./$inner" \) -prune -o \
-            ! -type d -printf '%P\0'
-    fi
-}
-list_tree | tar --null -T - -cf - | tar -xf - -C "$stage"
-find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+scripts/stage-source.sh "$stage"
 
+if [[ $target == arm64 ]]; then
+    # Inside the root the build folder is /build, whatever it is here, so two
+    # clones give the same packages.
+    root=$(scripts/package-root.sh cross)
+    scripts/run-in-root.sh --bind "$build:/build" --env "SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH" \
+        --env DEB_BUILD_OPTIONS=nocheck "$root" /bin/bash -euo pipefail -c '
+        cd "/build/$1"
+        dpkg-buildpackage -us -uc -aarm64 -Pcross,nocheck --jobs=auto
+        cpack -G RPM --config obj-aarch64-linux-gnu/CPackConfig.cmake -B /build
+    ' package "tamvira-$version"
+    exit
+fi
 (cd "$stage" && dpkg-buildpackage -us -uc --jobs=auto)
 builddir=$stage/obj-$(dpkg-architecture -q DEB_HOST_GNU_TYPE)
 cpack -G RPM --config "$builddir/CPackConfig.cmake" -B "$build"
