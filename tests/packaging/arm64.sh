@@ -36,7 +36,8 @@ mkdir "$work/stage"
 dpkg-deb -x "$deb" "$work/stage"
 kind=$(file -b "$work/stage/usr/bin/tamvira")
 [[ $kind == *"ARM aarch64"* ]] || fail "the packaged program: $kind"
-lintian -i -I -E --pedantic "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(cat "$work/lintian.log")"
+lintian -i -I -E --pedantic "$deb" >"$work/lintian.log" 2>"$work/lintian.err" ||
+    fail "lintian: $(cat "$work/lintian.log" "$work/lintian.err")"
 [[ ! -s $work/lintian.log ]] || fail "lintian: $(cat "$work/lintian.log")"
 lintian --fail-on error,warning "$work/package/tamvira_${version}_arm64.changes" >"$work/lintian.log" 2>&1 ||
     fail "lintian on the .changes: $(cat "$work/lintian.log")"

@@ -49,7 +49,8 @@ in_root "$check_root" autopkgtest.log \
     'autopkgtest --no-built-binaries "/build/$1" "/build/$2" -- null' autopkgtest \
     "tamvira_$version.dsc" "tamvira_${version}_$arch.deb"
 # The summary: one line per test, each a PASS.
-summary=$(sed -n '/^@@@@@@@@* summary/,$p' "$work/autopkgtest.log" | tail -n +2)
+summary=$(awk '/@@@@@@@@ summary$/ { inside = 1; next } inside && /^autopkgtest \[/ { exit } inside' \
+    "$work/autopkgtest.log")
 [[ -n $summary ]] || fail "autopkgtest gave no summary: $(tail -n 40 "$work/autopkgtest.log")"
 while read -r test result _; do
     [[ $result == PASS ]] || fail "autopkgtest: $test $result: $(tail -n 40 "$work/autopkgtest.log")"
