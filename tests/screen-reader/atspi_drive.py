@@ -15,6 +15,7 @@ Usage: atspi_drive.py PROGRAM WORK-FOLDER
 """
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -212,6 +213,11 @@ def drive(program, work, started):
         fail("the program did not end after 'Закрыть программу'")
     with open(errors_path) as errors:
         written = errors.read()
+    # Qt 6.8 logs each question about an object that is already gone; the
+    # polls above ask about the message box while it closes. That line is
+    # this driver's doing, not the program's: anything else fails.
+    gone = re.compile(r'qt\.accessibility\.atspi: Could not find accessible on path: "[^"]*"\n')
+    written = gone.sub("", written)
     if status != 0 or written:
         fail(f"exit code {status}, standard error: {written}")
     print("closed by 'Закрыть программу': exit code 0")
