@@ -47,7 +47,8 @@ in_arm64() { # root log script args... (the source tree at /src, read-only; this
     shift 2
     "$tree/scripts/arm64-binfmt.sh" "$qemu" \
         "$tree/scripts/run-in-root.sh" --ro-bind "$tree:/src" --bind "$work:/work" "$root" \
-        /bin/bash -euo pipefail -c "$@" >"$work/$log" 2>&1 || fail "$log: $(tail -n 60 "$work/$log")"
+        /bin/bash -euo pipefail -c "$1" in-arm64 "${@:2}" >"$work/$log" 2>&1 ||
+        fail "$log: $(tail -n 60 "$work/$log")"
 }
 # The tests cross-built and run under qemu; the X11 and screen-reader tests
 # start the arm64 program themselves, which binfmt_misc hands to qemu.
@@ -61,6 +62,7 @@ in_arm64 "$cross_root" tests.log '
     ctest --output-on-failure -j "$(nproc)" \
         -R "^(x11_end_to_end|x11_placement|x11_window_destroyed|atspi_end_to_end)$"
 '
+suites=$(grep -o "tests passed, 0 tests failed out of [0-9]*" "$work/tests.log" | head -n 1)
 grep -q "100% tests passed, 0 tests failed out of 4$" "$work/tests.log" ||
     fail "the X11 and screen-reader tests did not all run: $(tail -n 20 "$work/tests.log")"
 
@@ -82,5 +84,5 @@ in_arm64 "$arm64_root" install.log '
     echo "tamvira $(dpkg-query -W -f="\${Version} \${Architecture}" tamvira) ran on $(uname -m)"
 ' "$(basename "$deb")"
 echo "PASS: $(basename "$deb") and $(basename "$rpm") cross-built for aarch64 and lint-clean;" \
-    "suites, X11 and screen-reader tests passed under qemu $qemu_version;" \
+    "suites (${suites##* } tests), X11 and screen-reader tests passed under qemu $qemu_version;" \
     "$(tail -n 1 "$work/install.log")"
