@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds the program with Debian's build flags and
-# makes the Debian package and the RPM:
-#   build-package/tamvira_<version>_<arch>.deb
+# Installs what is missing and makes, from a copy of the source tree, the
+# Debian source package and binary package with dpkg-buildpackage (from
+# debian/, with the Qt Test suites run during the build unless
+# DEB_BUILD_OPTIONS has nocheck), then the RPM of the same build with CPack:
+#   build-package/tamvira_<version>.dsc, tamvira_<version>.tar.xz (source)
+#   build-package/tamvira_<version>_<arch>.deb, .buildinfo, .changes
 #   build-package/tamvira-<version>-1.<arch>.rpm
+# With "arm64", the same cross-built for 64-bit ARM (a Raspberry Pi 3, 4 or 5
+# under Raspberry Pi OS or Debian) into build-package-arm64/:
+# tamvira_<version>_arm64.deb by dpkg-buildpackage -aarm64 and
+# tamvira-<version>-1.aarch64.rpm, in a cached Debian 12 root with Debian's
+# arm64 libraries (scripts/package-root.sh cross), without the suites, which
+# cannot run here (./test.sh runs them under qemu).
 # With "windows" instead, in build-windows/: the 64-bit Windows program
 # tamvira.exe (Qt 6), the 32-bit one tamvira-x86.exe (Qt 5.15, built in
 # build-windows-x86/), the installer for every Windows
@@ -13,13 +22,20 @@
 # With "web" instead, build-web/: the program as a static web page
 # (index.html and the files it loads), built in build-wasm/ (the first time,
 # this builds Qt for WebAssembly: see scripts/build-web-toolchain.sh).
-# Usage: package.sh [BUILD-DIR | windows | web]   (default build-package/ in this folder)
+# Usage: package.sh [BUILD-DIR | arm64 [BUILD-DIR] | windows | web]
+#   (default build-package/, or build-package-arm64/, in this folder)
 # Time stamps in the packages come from SOURCE_DATE_EPOCH: when it is not set,
 # from the last commit, or outside git from the changelog's newest entry. Two
 # builds of one commit are then byte for byte the same.
 set -euo pipefail
 source=$(cd "$(dirname "$0")" && pwd)
-build=$(realpath -m "${1:-$source/build-package}")
+target=
+if [[ ${1:-} == arm64 ]]; then
+    target=arm64
+    build=$(realpath -m "${2:-$source/build-package-arm64}")
+else
+    build=$(realpath -m "${1:-$source/build-package}")
+fi
 cd "$source"
 if [[ ${1:-} == windows ]]; then
     scripts/install-deps.sh
@@ -77,10 +93,27 @@ if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
     if [[ -e .git ]] && git log -1 --format=%ct >/dev/null 2>&1; then
         SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
     else
-        SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l packaging/changelog -S Timestamp)
+        SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -S Timestamp)
     fi
 fi
 export SOURCE_DATE_EPOCH
-cmake --preset package -B "$build" >/dev/null
-cmake --build "$build"
-cpack --config "$build/CPackConfig.cmake" -B "$build"
+
+version=$(dpkg-parsechangelog -S Version)
+stage=$build/tamvira-$version
+scripts/stage-source.sh "$stage"
+
+if [[ $target == arm64 ]]; then
+    # Inside the root the build folder is /build, whatever it is here, so two
+    # clones give the same packages.
+    root=$(scripts/package-root.sh cross)
+    scripts/run-in-root.sh --bind "$build:/build" --env "SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH" \
+        --env DEB_BUILD_OPTIONS=nocheck "$root" /bin/bash -euo pipefail -c '
+        cd "/build/$1"
+        dpkg-buildpackage -us -uc -aarm64 -Pcross,nocheck --jobs=auto
+        cpack -G RPM --config obj-aarch64-linux-gnu/CPackConfig.cmake -B /build
+    ' package "tamvira-$version"
+    exit
+fi
+(cd "$stage" && dpkg-buildpackage -us -uc --jobs=auto)
+builddir=$stage/obj-$(dpkg-architecture -q DEB_HOST_GNU_TYPE)
+cpack -G RPM --config "$builddir/CPackConfig.cmake" -B "$build"

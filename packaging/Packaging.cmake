@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the program where desktop programs go on Linux (the binary, a
 # desktop entry, the icon in the hicolor theme, AppStream metainfo, manual
-# pages in English and Russian, the copyright file and the changelog) and
-# makes a Debian package and an RPM of the same files with CPack. The version
-# and release date come from the project; the changelog must agree with them.
+# pages in English and Russian, the copyright file and the changelog), and
+# makes the RPM of these files with CPack (the Debian package is made from
+# debian/ by dpkg-buildpackage, which installs by these same rules). The
+# version and release date come from the project; the changelog, which is
+# debian/changelog, must agree with them.
 if(WIN32)
     return()
 endif()
@@ -12,7 +14,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/Releases.cmake)
 
 set(TAMVIRA_APP_ID org.tamvira.tamvira)
 set(TAMVIRA_CONTACT "Tamvira developers <developers@tamvira.org>")
-tamvira_read_changelog(${CMAKE_CURRENT_LIST_DIR}/changelog TAMVIRA_RELEASES rpm_changelog)
+tamvira_read_changelog(${PROJECT_SOURCE_DIR}/debian/changelog TAMVIRA_RELEASES rpm_changelog)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/rpm-changelog CONTENT "${rpm_changelog}" @ONLY)
 
 # Qt's project set-up gives installed programs a run path next to themselves
@@ -49,7 +51,7 @@ find_program(TAMVIRA_GZIP gzip REQUIRED)
 set(doc ${PROJECT_BINARY_DIR}/doc)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/tamvira.1.in ${doc}/man1/tamvira.1 @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/tamvira.ru.1.in ${doc}/ru/man1/tamvira.1 @ONLY)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog ${doc}/changelog COPYONLY)
+configure_file(${PROJECT_SOURCE_DIR}/debian/changelog ${doc}/changelog COPYONLY)
 set(compressed)
 foreach(file man1/tamvira.1 ru/man1/tamvira.1 changelog)
     add_custom_command(OUTPUT ${doc}/${file}.gz
@@ -60,10 +62,10 @@ endforeach()
 add_custom_target(compressed_docs ALL DEPENDS ${compressed})
 install(FILES ${doc}/man1/tamvira.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${doc}/ru/man1/tamvira.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1)
-install(FILES ${doc}/changelog.gz ${CMAKE_CURRENT_LIST_DIR}/copyright
+install(FILES ${doc}/changelog.gz ${PROJECT_SOURCE_DIR}/debian/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-set(CPACK_GENERATOR DEB RPM)
+set(CPACK_GENERATOR RPM)
 set(CPACK_PACKAGE_NAME tamvira)
 set(CPACK_PACKAGE_VENDOR "Tamvira")
 set(CPACK_PACKAGE_CONTACT ${TAMVIRA_CONTACT})
@@ -78,16 +80,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_RELOCATABLE OFF)
 set(CPACK_STRIP_FILES ON)
 
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION education)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window's layout is measured in the Liberation 2 fonts. Debian 12 has
-# them as fonts-liberation2 (its fonts-liberation, 1:1.07, holds the older
-# Liberation 1); from Debian 13 on fonts-liberation 1:2.x holds them and
-# fonts-liberation2 is a transitional package.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation (>= 1:2) | fonts-liberation2")
-
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+# The machine the program is built for, which in a cross build is not the
+# one that runs rpmbuild (CMake's processor names are RPM's: x86_64, aarch64).
+set(CPACK_RPM_PACKAGE_ARCHITECTURE ${CMAKE_SYSTEM_PROCESSOR})
 set(CPACK_RPM_PACKAGE_SUMMARY "Exercises in multiplying common fractions")
 set(CPACK_RPM_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_RPM_PACKAGE_LICENSE GPL-3.0-or-later)

@@ -9,15 +9,18 @@
 # and only prints its path, which is the one line this script writes to
 # standard output; scripts/run-in-root.sh runs a command in it.
 #
-# Usage: build-root.sh [--arch ARCH] [--foreign-arch ARCH]... NAME SUITE PACKAGE...
+# Usage: build-root.sh [--arch ARCH] [--foreign-arch ARCH]... [--backports] NAME SUITE PACKAGE...
 #   NAME            lower-case letters, digits and dashes; one lock per name
 #                   (NAME.lock), so two runs never build the same root twice
 #   SUITE           a Debian suite or codename (bookworm, trixie, ...)
-#   PACKAGE...      what apt installs (PACKAGE:ARCH for a foreign one)
+#   PACKAGE...      what apt installs (PACKAGE:ARCH for a foreign one,
+#                   PACKAGE/SUITE-backports for a backported one)
 #   --arch ARCH     the root's architecture (default: the host's); another
 #                   than the host's needs a registered qemu-user binfmt
 #   --foreign-arch  a further dpkg architecture inside the root (i386 for
 #                   32-bit Wine), added before the packages are installed
+#   --backports     SUITE-backports among the root's sources (apt takes a
+#                   package from there only when asked by PACKAGE/RELEASE)
 # Example: build-root.sh --foreign-arch i386 wine-root trixie wine wine32:i386
 #
 # The host's apt set-up is not touched: debootstrap fetches into the new root
@@ -31,16 +34,18 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 log() { echo "build-root ($name): $*" >&2; }
 usage() {
-    echo "usage: $0 [--arch ARCH] [--foreign-arch ARCH]... NAME SUITE PACKAGE..." >&2
+    echo "usage: $0 [--arch ARCH] [--foreign-arch ARCH]... [--backports] NAME SUITE PACKAGE..." >&2
     exit 2
 }
 
 arch=$(dpkg --print-architecture)
 foreign=()
+backports=no
 while [[ ${1:-} == --* ]]; do
     case $1 in
     --arch) arch=${2:?}; shift 2 ;;
     --foreign-arch) foreign+=("${2:?}"); shift 2 ;;
+    --backports) backports=yes; shift ;;
     *) usage ;;
     esac
 done
@@ -55,7 +60,7 @@ for word in "$arch" "${foreign[@]}"; do
     [[ $word =~ ^[a-z0-9][a-z0-9-]*$ ]] || usage
 done
 for word in "${packages[@]}"; do
-    [[ $word =~ ^[a-z0-9][a-z0-9+.-]*(:[a-z0-9-]+)?$ ]] || usage
+    [[ $word =~ ^[a-z0-9][a-z0-9+.-]*(:[a-z0-9-]+)?(/[a-z0-9-]+)?$ ]] || usage
 done
 mirror=http://deb.debian.org/debian
 
@@ -63,8 +68,8 @@ mirror=http://deb.debian.org/debian
 # dev and sys mounted, unmounted by the trap however it ends. Services stay
 # down (policy-rc.d), as there is no init to run them.
 build_stage() {
-    local stage=$1 suite=$2 arch=$3 mirror=$4 foreign=$5
-    shift 5
+    local stage=$1 suite=$2 arch=$3 mirror=$4 foreign=$5 backports=$6
+    shift 6
     debootstrap --variant=minbase --arch="$arch" "$suite" "$stage" "$mirror"
     mount -t proc proc "$stage/proc"
     mount --rbind /dev "$stage/dev"
@@ -77,6 +82,9 @@ build_stage() {
     for extra in $foreign; do
         chroot "$stage" dpkg --add-architecture "$extra"
     done
+    if [[ $backports == yes ]]; then
+        echo "deb $mirror $suite-backports main" >"$stage/etc/apt/sources.list.d/backports.list"
+    fi
     chroot "$stage" apt-get -q update
     chroot "$stage" apt-get -q install -y --no-install-recommends "$@"
     chroot "$stage" apt-get clean
@@ -87,7 +95,7 @@ build_stage() {
 # it so; debootstrap's version decides the base system.
 hash=$( {
     declare -f build_stage
-    printf '%s\n' "$suite" "$arch" "$mirror" "foreign ${foreign[*]}" "${packages[@]}"
+    printf '%s\n' "$suite" "$arch" "$mirror" "foreign ${foreign[*]}" "backports $backports" "${packages[@]}"
     dpkg-query -W -f='${Package} ${Version}\n' debootstrap 2>/dev/null || true
 } | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tamvira
@@ -128,7 +136,7 @@ trap cleanup EXIT
 log "bootstrapping Debian $suite ($arch) and installing ${packages[*]} (log: $work/build.log)"
 # unshare ignores SIGTERM; killing it kills every process of the build.
 unshare --mount --propagation "$propagation" --pid --fork --kill-child -- bash -euo pipefail -c "$(declare -f build_stage)"'
-    build_stage "$@"' build-root "$stage" "$suite" "$arch" "$mirror" "${foreign[*]}" "${packages[@]}" \
+    build_stage "$@"' build-root "$stage" "$suite" "$arch" "$mirror" "${foreign[*]}" "$backports" "${packages[@]}" \
     >"$work/build.log" 2>&1 &
 builder=$!
 trap 'kill -KILL "$builder" 2>/dev/null' TERM INT HUP

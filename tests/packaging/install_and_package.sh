@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes the Debian package and the RPM twice with ./package.sh, in two copies
-# of the source tree with different file times, and checks that both builds
-# are byte for byte the same. Then checks the packages as Debian and RPM
-# distributions would: lintian, the AppStream validator, desktop-file-validate
-# and rpmlint report nothing new, the two packages hold the same files, the
-# fields and the computed requirements are there, and the packaged program
-# starts under Xvfb and closes.
+# Makes the Debian source and binary packages and the RPM twice with
+# ./package.sh, in two copies of the source tree with different file times,
+# and checks that both builds are byte for byte the same. Then checks the
+# packages as Debian and RPM distributions would: lintian (on the .changes,
+# and every tag of every level on the .deb), the AppStream validator,
+# desktop-file-validate and rpmlint report nothing new, debian/copyright
+# agrees with licensecheck, the two packages hold the same files, the fields
+# and the computed requirements are there, and the packaged program starts
+# under Xvfb and closes. The Qt Test suites, which the package build runs
+# too, are left out of these builds (nocheck): they run on their own.
 # Usage: install_and_package.sh SOURCE-DIR CLOSE-BOX-TOOL
 set -euo pipefail
 # Outputs are read whole into variables before matching: a grep -q that stops
@@ -24,7 +27,7 @@ mkdir "$TMPDIR"
 if [[ -d $tree/.git ]] && git -C "$tree" log -1 --format=%ct >/dev/null 2>&1; then
     SOURCE_DATE_EPOCH=$(git -C "$tree" log -1 --format=%ct)
 else
-    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$tree/packaging/changelog" -S Timestamp)
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Timestamp)
 fi
 export SOURCE_DATE_EPOCH
 
@@ -40,13 +43,19 @@ for copy in one two; do
 done
 find "$work/two" -exec touch -d 2001-02-03T04:05:06 {} +
 for copy in one two; do
-    "$work/$copy/package.sh" >"$work/$copy.log" 2>&1 ||
+    DEB_BUILD_OPTIONS=nocheck "$work/$copy/package.sh" >"$work/$copy.log" 2>&1 ||
         fail "package.sh: $(tail -n 30 "$work/$copy.log")"
 done
 deb=$(find "$work/one/build-package" -maxdepth 1 -name 'tamvira_*.deb')
 rpm=$(find "$work/one/build-package" -maxdepth 1 -name 'tamvira-*.rpm')
-[[ -n $deb && -n $rpm ]] || fail "no package was made: $(tail -n 30 "$work/one.log")"
-for package in "$deb" "$rpm"; do
+dsc=$(find "$work/one/build-package" -maxdepth 1 -name 'tamvira_*.dsc')
+changes=$(find "$work/one/build-package" -maxdepth 1 -name 'tamvira_*.changes')
+[[ -n $deb && -n $rpm && -n $dsc && -n $changes ]] ||
+    fail "no package was made: $(tail -n 30 "$work/one.log")"
+# The source package too: the tarball dpkg-source made and the .dsc naming it.
+tarball=$work/one/build-package/$(sed -n 's/^ [0-9a-f]\{64\} [0-9]* \(tamvira_.*\.tar\..*\)$/\1/p' "$dsc")
+[[ -f $tarball ]] || fail "the .dsc names no tarball: $(cat "$dsc")"
+for package in "$deb" "$rpm" "$dsc" "$tarball"; do
     other=$work/two/build-package/$(basename "$package")
     [[ -f $other ]] || fail "the second build made no $(basename "$package")"
     difference=$(cmp "$package" "$other" 2>&1) || fail "two builds differ: $difference"
@@ -55,8 +64,10 @@ done
 version=$(dpkg-deb -f "$deb" Version)
 [[ $(rpm -qp --qf '%{VERSION}' "$rpm") == "$version" ]] || fail "the RPM's version is not $version"
 
-# The files both packages hold, folders left out.
-deb_files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print substr($6, 2)}' | sort)
+# The files both packages hold, folders left out, and lintian's overrides,
+# which only the Debian package carries (on Debian 13 and later).
+deb_files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print substr($6, 2)}' |
+    grep -vx /usr/share/lintian/overrides/tamvira | sort)
 rpm_files=$(rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$rpm" | awk '$1 !~ /^d/ {print $2}' | sort)
 [[ $deb_files == "$rpm_files" ]] ||
     fail "the packages hold different files: $(diff <(echo "$deb_files") <(echo "$rpm_files"))"
@@ -93,10 +104,18 @@ if [[ -n $tree_findings ]] && ! grep -vqE "$homepage_missing" <<<"$tree_findings
     lintian_options=(--suppress-tags appstream-metadata-validation-failed)
 fi
 
-# Lintian: not one tag, of any level.
+# Lintian: not one tag, of any level, on the binary package; no error or
+# warning on the upload as a whole (the overrides, each with its reason, are
+# in debian/source/lintian-overrides and debian/appstream-1.lintian-overrides).
 lintian -i -I -E --pedantic "${lintian_options[@]}" "$deb" >"$work/lintian.log" 2>"$work/lintian.err" ||
     fail "lintian: $(cat "$work/lintian.log" "$work/lintian.err")"
 [[ ! -s $work/lintian.log ]] || fail "lintian: $(cat "$work/lintian.log")"
+lintian --fail-on error,warning "$changes" >"$work/lintian-changes.log" 2>&1 ||
+    fail "lintian on $(basename "$changes"): $(cat "$work/lintian-changes.log")"
+"$(dirname "$0")/copyright_agrees.py" "$work/one" >"$work/copyright.log" 2>&1 ||
+    fail "$(cat "$work/copyright.log")"
+[[ $(dpkg-deb -f "$deb" Architecture) == $(dpkg --print-architecture) ]] ||
+    fail "architecture: $(dpkg-deb -f "$deb" Architecture)"
 
 # Rpmlint: nothing but what packaging/rpmlint.toml explains.
 rpmlint -c "$tree/packaging/rpmlint.toml" "$rpm" >"$work/rpmlint.log" 2>&1 ||
@@ -134,7 +153,7 @@ for size in "${sizes[@]}"; do
     grep -q "PNG image data, $size x $size" <<<"$kind" || fail "the ${size}px icon: $kind"
 done
 # The version and the release date reach the manual pages and the metainfo.
-date=$(dpkg-parsechangelog -l "$tree/packaging/changelog" -S Date | date -u -f - +%F)
+date=$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Date | date -u -f - +%F)
 for page in man1 ru/man1; do
     heading=$(zcat "$stage/usr/share/man/$page/tamvira.1.gz" | grep '^\.TH')
     [[ $heading == ".TH TAMVIRA 1 $date \""*" $version\" \""* ]] || fail "$page heading: $heading"
@@ -170,4 +189,4 @@ start_program "$stage/usr/bin/tamvira"
 [[ $(xdotool getwindowname "$window") == Тамвира ]] || fail "the packaged program's window"
 "$close_box" "$window"
 expect_clean_exit "the close box"
-echo "PASS: $(basename "$deb") and $(basename "$rpm") reproducible, lint-clean, same files; packaged binary runs"
+echo "PASS: $(basename "$dsc"), $(basename "$deb") and $(basename "$rpm") reproducible, lint-clean, same files; packaged binary runs"
