@@ -9,8 +9,10 @@
 # stays as it was and the host's apt set-up is never touched. This folder is
 # seen inside as /src; the build lands in build-SUITE/ here, so a later run
 # rebuilds only what changed. The tests are the plain preset's but the
-# Windows ones (windows_*, wine_*), which need the host's Wine, and the web
-# page's (web_page), which needs the host's Chromium. With
+# Windows ones (windows_*, wine_*), which need the host's Wine, the web
+# page's (web_page), which needs the host's Chromium, and the Debian
+# package's build-daemon and arm64 tests (debian_build_*, arm64_package),
+# which build both releases' and arm64 roots of their own from the host. With
 # --root-only it only builds the root and prints its path. Exits non-zero
 # when the build or a test fails.
 # Usage: test-other-release.sh [--root-only] [SUITE]
@@ -52,5 +54,5 @@ echo "test-other-release: building and testing in Debian $suite ($root)" >&2
     echo "Debian $(cat /etc/debian_version), Qt $(dpkg-query -W -f="\${Version}" qt6-base-dev)"
     cmake --preset plain -B "$BUILD" >/dev/null
     cmake --build "$BUILD" -j "$JOBS"
-    ctest --test-dir "$BUILD" -j "$JOBS" --output-on-failure -E "^((windows|wine)_|web_page$)"
+    ctest --test-dir "$BUILD" -j "$JOBS" --output-on-failure -E "^((windows|wine|debian_build)_|web_page$|arm64_package$)"
 '
