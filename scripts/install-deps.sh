@@ -29,7 +29,7 @@ linux=(
     xvfb xauth xdotool x11-utils openbox imagemagick
     weston xwayland qt6-wayland procps
     desktop-file-utils appstream dpkg-dev file
-    lintian rpm rpmlint debhelper licensecheck
+    lintian rpm rpmlint build-essential debhelper licensecheck
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 everything=(
