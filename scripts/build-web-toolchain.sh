@@ -18,7 +18,7 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 target=${1:-qt}
 log() { echo "build-web-toolchain ($target): $*" >&2; }
 
-source "$repo/scripts/debian-sources.sh"
+source "$repo/scripts/toolchain-recipe.sh"
 
 emscripten=/usr/share/emscripten
 toolchain=$emscripten/cmake/Modules/Platform/Emscripten.cmake
@@ -84,33 +84,11 @@ recipe=$( {
     dpkg-query -W -f='${Package} ${Version}\n' emscripten binaryen \
         $(dpkg-query -W -f='${Depends}' emscripten | grep -o 'clang-[0-9]*')
 } | sha256sum | cut -c1-12)
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/tamvira
 # Debian versions carry an epoch ("1:2.1.5-2"); a colon is awkward in paths.
 name=$name_start${version//:/_}-$recipe
-prefix=$cache/$name
-
-# The finished prefix appears only by one rename at the very end, so its mere
-# existence means complete; a lock of its own keeps two runs from building it
-# twice, while other toolchains may build at the same time.
-[[ -d $prefix ]] && { echo "$prefix"; exit 0; }
-mkdir -p "$cache"
-exec 9>"$cache/$name.lock"
-flock 9
-[[ -d $prefix ]] && { echo "$prefix"; exit 0; }
-
-# With this lock held no other build of this toolchain runs: what a killed
-# run left is litter.
-rm -rf "$cache/.partial-$name".*
-work=$(mktemp -d "$cache/.partial-$name.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-start=$SECONDS
-jobs=${TAMVIRA_JOBS:-$(nproc)}
-stage=$work/stage
+open_cache "$name"
 
 "$build"
 
-printf '%s %s\nrecipe %s\n' "$target" "$version" "$recipe" \
-    >"$stage$prefix/tamvira-toolchain.txt"
-mv -T "$stage$prefix" "$prefix"
-log "done in $((SECONDS - start)) s: $prefix ($(du -sh "$prefix" | cut -f1))"
-echo "$prefix"
+publish "$target $version
+recipe $recipe"

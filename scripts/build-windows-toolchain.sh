@@ -21,7 +21,7 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 target=${1:-x64}
 log() { echo "build-windows-toolchain ($target): $*" >&2; }
 
-source "$repo/scripts/debian-sources.sh"
+source "$repo/scripts/toolchain-recipe.sh"
 
 # Only what the program uses. Tablet support needs wintab, which the +dfsg
 # tarball leaves out. DirectWrite stays: on a scaled screen (125 %, 150 %,
@@ -124,32 +124,11 @@ recipe=$( {
     cat "$toolchain"
     dpkg-query -W -f='${Package} ${Version}\n' "${compilers[@]}"
 } | sha256sum | cut -c1-12)
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/tamvira
 # Debian versions may carry an epoch ("1:2.1.5-2"); a colon is awkward in paths.
 name=$name_start${qt_version//:/_}-$recipe
-prefix=$cache/$name
-
-# The finished prefix appears only by one rename at the very end, so its mere
-# existence means complete; a lock of its own keeps two runs from building it
-# twice, while other toolchains may build at the same time.
-[[ -d $prefix ]] && { echo "$prefix"; exit 0; }
-mkdir -p "$cache"
-exec 9>"$cache/$name.lock"
-flock 9
-[[ -d $prefix ]] && { echo "$prefix"; exit 0; }
-
-# With this lock held no other build of this toolchain runs: what a killed
-# run left is litter.
-rm -rf "$cache/.partial-$name".*
-work=$(mktemp -d "$cache/.partial-$name.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-start=$SECONDS
-jobs=${TAMVIRA_JOBS:-$(nproc)}
-stage=$work/stage
+open_cache "$name"
 
 "$build" "$toolchain"
 
-printf 'qt %s\nrecipe %s\n' "$qt_version" "$recipe" >"$stage$prefix/tamvira-toolchain.txt"
-mv -T "$stage$prefix" "$prefix"
-log "done in $((SECONDS - start)) s: $prefix ($(du -sh "$prefix" | cut -f1))"
-echo "$prefix"
+publish "qt $qt_version
+recipe $recipe"
