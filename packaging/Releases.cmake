@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Reads the Debian changelog kept in packaging/ and turns its entries into the
+# Reads the Debian changelog (debian/changelog) and turns its entries into the
 # AppStream <release> elements and the RPM %changelog, newest first. The
 # newest entry must carry the project's version and release date, so the
 # changelog cannot fall behind the version set in CMake.

@@ -41,7 +41,7 @@ make_emsdk() {
 # Only what the program uses, at -Os. The wasm platform draws through WebGL,
 # so OpenGL stays; threads stay out, because they need the page to be served
 # with cross-origin isolation headers that a plain static server does not
-# send. The program decodes its JPEG itself, so Qt's image plugins stay out.
+# send. The program carries its board as pixels, so Qt's image plugins stay out.
 build_qt() {
     local source
     fetch_sources "qt6-base=$version"
