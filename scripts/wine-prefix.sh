@@ -22,16 +22,26 @@ use_wine() { # win64 | win32; sets wine and wineserver
         "$(dirname "${BASH_SOURCE[0]}")/../tests/windows/ExitCodeReport.c" -lshell32 ||
         fail "could not build exit_code_report.exe"
     export WINEPREFIX=$work/prefix WINEARCH=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    # The wine server keeps its socket folder in TMPDIR: inside the test's
-    # own folder, it goes with it.
-    export TMPDIR=$work/tmp
-    mkdir -p "$TMPDIR"
+    # Wine 10 (Debian 13) crashes as it starts whenever TMPDIR is set, so the
+    # wine server keeps its socket folder in /tmp, named by the prefix's
+    # device and inode (in .wine-UID/ up to Wine 8, in a wine-XXXXXX/ of its
+    # own from Wine 10 on); stop_wine removes it.
+    unset TMPDIR
     trap stop_wine EXIT
 }
 
 # The prefix's wine server and everything it runs end before the prefix goes.
 stop_wine() {
     "$wineserver" -k 2>/dev/null || true
+    local server dir
+    if [[ -d $WINEPREFIX ]]; then
+        server=server-$(stat -c %D "$WINEPREFIX")-$(printf %x "$(stat -c %i "$WINEPREFIX")")
+        for dir in /tmp/.wine-"$(id -u)"/"$server" /tmp/wine-*/"$server"; do
+            [[ -d $dir ]] || continue
+            rm -rf "$dir"
+            rmdir "$(dirname "$dir")" 2>/dev/null || true
+        done
+    fi
     cleanup
 }
 

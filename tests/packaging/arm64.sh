@@ -36,10 +36,16 @@ mkdir "$work/stage"
 dpkg-deb -x "$deb" "$work/stage"
 kind=$(file -b "$work/stage/usr/bin/tamvira")
 [[ $kind == *"ARM aarch64"* ]] || fail "the packaged program: $kind"
-lintian -i -I -E --pedantic "$deb" >"$work/lintian.log" 2>"$work/lintian.err" ||
+# The package is judged by the lintian of the release it is built for (the
+# cross root's), not by the host's, which may be a newer one with other tags.
+check_root=$("$tree/scripts/package-root.sh" check bookworm)
+in_check_root() {
+    "$tree/scripts/run-in-root.sh" --ro-bind "$work/package:/package" "$check_root" "$@"
+}
+in_check_root lintian -i -I -E --pedantic "/package/${deb##*/}" >"$work/lintian.log" 2>"$work/lintian.err" ||
     fail "lintian: $(cat "$work/lintian.log" "$work/lintian.err")"
 [[ ! -s $work/lintian.log ]] || fail "lintian: $(cat "$work/lintian.log")"
-lintian --fail-on error,warning "$work/package/tamvira_${version}_arm64.changes" >"$work/lintian.log" 2>&1 ||
+in_check_root lintian --fail-on error,warning "/package/tamvira_${version}_arm64.changes" >"$work/lintian.log" 2>&1 ||
     fail "lintian on the .changes: $(cat "$work/lintian.log")"
 
 in_arm64() { # root log script args... (the source tree at /src, read-only; this run's folder at /work)

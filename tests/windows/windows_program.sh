@@ -39,14 +39,14 @@ else
 fi
 grep -q '^Subsystem[[:space:]]*00000002' <<<"$headers" || fail "not a GUI program"
 
-system_dlls=(advapi32 authz comctl32 comdlg32 d3d11 d3d9 dwmapi dwrite dxgi gdi32 imm32 kernel32 msvcrt
+system_dlls=(advapi32 authz comctl32 comdlg32 d3d11 d3d12 d3d9 dwmapi dwrite dxgi gdi32 imm32 kernel32 msvcrt
     netapi32 ole32 oleaut32 shcore shell32 shlwapi user32 userenv uxtheme version winmm ws2_32
     wtsapi32)
 system_dll() {
     local known
     if [[ $width == x86 ]]; then
-        # Windows 8.1 and later only.
-        [[ $1 == shcore || $1 == api-ms-win-* ]] && return 1
+        # Windows 8.1 and later only (d3d12: Windows 10).
+        [[ $1 == shcore || $1 == d3d12 || $1 == api-ms-win-* ]] && return 1
     fi
     for known in "${system_dlls[@]}"; do [[ $1 == "$known" ]] && return 0; done
     [[ $1 == api-ms-win-* ]]
@@ -62,8 +62,10 @@ done
 if [[ $width == x86 ]]; then
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
+    # objdump lists an import as "vma hint name" up to binutils 2.43 and as
+    # "vma <none> hint name" from 2.44 (Debian 13) on.
     functions=$(awk '/DLL Name:/ { dll = tolower($3) }
-        /^\t[ 0-9a-f]+\t +[0-9]+ +[A-Za-z_]/ && dll != "msvcrt.dll" { print $NF }' <<<"$headers")
+        /^\t[ 0-9a-f]+[\t ]+(<none>[\t ]+)?[0-9a-f]+ +[A-Za-z_]/ && dll != "msvcrt.dll" { print $NF }' <<<"$headers")
     [[ $(wc -l <<<"$functions") -gt 100 ]] || fail "too few imported functions found: $functions"
     {
         printf '#define WINVER 0x0601\n#define _WIN32_WINNT 0x0601\n#define NTDDI_VERSION 0x06010000\n'
