@@ -13,10 +13,15 @@
 set(windows_dir ${CMAKE_CURRENT_LIST_DIR}/windows)
 
 # A static Qt does not load plugins at run time: the platform plugin and the
-# native style are linked in and registered here.
+# native style are linked in and registered here. The native style's plugin
+# is QModernWindowsStylePlugin from Qt 6.7 on.
+set(native_style Qt${TAMVIRA_QT_MAJOR}::QWindowsVistaStylePlugin)
+if(TARGET Qt6::QModernWindowsStylePlugin)
+    set(native_style Qt6::QModernWindowsStylePlugin)
+endif()
 qt_import_plugins(tamvira
     INCLUDE_BY_TYPE platforms Qt${TAMVIRA_QT_MAJOR}::QWindowsIntegrationPlugin
-    INCLUDE_BY_TYPE styles Qt${TAMVIRA_QT_MAJOR}::QWindowsVistaStylePlugin)
+    INCLUDE_BY_TYPE styles ${native_style})
 target_link_options(tamvira PRIVATE -static $<$<CONFIG:Release,MinSizeRel>:-s>)
 
 find_program(ICOTOOL icotool REQUIRED)
