@@ -6,7 +6,8 @@
 # serves it as it is.
 
 # emcc optimises the whole program for size when it links; the page is only
-# ever loaded by a browser.
+# ever loaded by a browser. Link-time optimisation stays off: docs/web.md
+# says why.
 target_link_options(tamvira PRIVATE -Os "SHELL:-s ENVIRONMENT=web")
 
 set(page_files

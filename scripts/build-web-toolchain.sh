@@ -42,6 +42,7 @@ make_emsdk() {
 # so OpenGL stays; threads stay out, because they need the page to be served
 # with cross-origin isolation headers that a plain static server does not
 # send. The program carries its board as pixels, so Qt's image plugins stay out.
+# Link-time optimisation stays off: docs/web.md says why.
 build_qt() {
     local source
     fetch_sources "qt6-base=$version"
