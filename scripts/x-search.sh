@@ -53,3 +53,20 @@ wait_for_windows() { # seconds args...
         sleep 0.05
     done
 }
+
+# Presses Return in the visible window whose name matches NAME until no such
+# window is left, for up to SECONDS; returns 1 when one is still there. Wine
+# 10 takes a box down on the key's press, so the release meets BadWindow and
+# xdotool fails although the key was taken: what counts is the window gone.
+# A key that was not taken is pressed again, at most once a second.
+answer_window() { # seconds name
+    local deadline=$((SECONDS + $1)) found sent=-1
+    while found=$(find_windows --onlyvisible --name "$2") && [[ -n $found ]]; do
+        if ((SECONDS > sent)); then
+            xdotool key --window "${found%%$'\n'*}" Return 2>/dev/null || true
+            sent=$SECONDS
+        fi
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}

@@ -40,7 +40,7 @@ fi
 grep -q '^Subsystem[[:space:]]*00000002' <<<"$headers" || fail "not a GUI program"
 
 system_dlls=(advapi32 authz comctl32 comdlg32 d3d11 d3d12 d3d9 dwmapi dwrite dxgi gdi32 imm32 kernel32 msvcrt
-    netapi32 ole32 oleaut32 shcore shell32 shlwapi user32 userenv uxtheme version winmm ws2_32
+    netapi32 ole32 oleaut32 setupapi shcore shell32 shlwapi user32 userenv uxtheme version winmm ws2_32
     wtsapi32)
 system_dll() {
     local known

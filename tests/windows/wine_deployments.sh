@@ -101,9 +101,9 @@ expect_status() { # wanted… (what ran, last)
 # whose title is its own, and end with CODE once the box is answered.
 expect_message() { # code command line
     TAMVIRA_COMMAND_LINE=$2 timeout 300 "$wine" "$work/run.exe" >>"$work/run.log" 2>&1 &
-    local pid=$! boxes
-    boxes=$(wait_for_windows 120 --onlyvisible --name 'Тамвира') || fail "$2 showed no message"
-    xdotool key --window "${boxes%%$'\n'*}" Return 2>/dev/null
+    local pid=$!
+    wait_for_windows 120 --onlyvisible --name 'Тамвира' >/dev/null || fail "$2 showed no message"
+    answer_window "$wait_seconds" 'Тамвира' || fail "$2: Return did not close its message"
     status=0
     wait "$pid" || status=$?
     settle

@@ -200,12 +200,9 @@ wait_until "$wait_seconds" verdict_shown ||
 ((green > 20 * dpi / 96 && red == 0)) ||
     fail "$ch1 × $ch2 = $((ch1 * ch2)) not judged correct (green $green, red $red pixels)"
 
-answer_box() { # window title
-    # xdotool warns that Xvfb without a window manager has the pointer root focused.
-    xdotool key --window "$1" Return 2>/dev/null
-    box_gone() { ! find_windows --onlyvisible --name "^$1\$" >/dev/null; }
-    wait_until "$wait_seconds" box_gone "$2" ||
-        fail "Return did not close the message box \"$2\" within $wait_seconds s"
+answer_box() { # title
+    answer_window "$wait_seconds" "^$1\$" ||
+        fail "Return did not close the message box \"$1\" within $wait_seconds s"
 }
 read_box() { # window [words]: its first line, once drawn (a box just mapped reads black)
     box_line() { line=$("$probe" line "$@" 2>/dev/null) && (($(wc -w <<<"$line") > 3)); }
@@ -227,7 +224,7 @@ references=$(wait_for_windows "$wait_seconds" --onlyvisible --name '^reference$'
     fail "Wine's own message box did not appear"
 reference_box=${references%%$'\n'*}
 reference=$(read_box "$reference_box")
-answer_box "$reference_box" reference
+answer_box reference
 wait "$reference_pid" || fail "the reference box ended with exit code $?"
 reference_words=$(($(wc -w <<<"$reference") - 2))
 
@@ -236,7 +233,7 @@ boxes=$(wait_for_windows "$wait_seconds" --onlyvisible --name '^tamvira$') ||
     fail "no message box for the empty denominator"
 box=${boxes%%$'\n'*}
 ours=$(read_box "$box" "$reference_words")
-answer_box "$box" tamvira
+answer_box tamvira
 
 # Both read "height, first stem, word widths…". Ours reads alike when its
 # line is as high within an eighth, its first stem at least 0.6 as long (a
@@ -283,10 +280,10 @@ check_refusal() { # winecfg's version name
     [[ $status -eq 3 ]] || fail "on $1 the silent installer ended with $status, not 3"
     [[ ! -e $folder ]] || fail "on $1 the installer installed: $(find "$folder")"
     "$wine" "$installer" 2>/dev/null &
-    local installer_pid=$! boxes
-    boxes=$(wait_for_windows "$wait_seconds" --onlyvisible --name 'Тамвира') ||
+    local installer_pid=$!
+    wait_for_windows "$wait_seconds" --onlyvisible --name 'Тамвира' >/dev/null ||
         fail "on $1 the installer showed no message"
-    xdotool key --window "${boxes%%$'\n'*}" Return 2>/dev/null
+    answer_window "$wait_seconds" 'Тамвира' || fail "on $1 Return did not close the installer's message"
     status=0
     wait "$installer_pid" || status=$?
     [[ $status -eq 3 ]] || fail "on $1 the installer ended with $status after its message, not 3"
