@@ -42,6 +42,22 @@ GREEN = (0, 128, 0)
 RED = (255, 0, 0)
 
 
+# Where Qt draws its windows as elements of the page (Qt 6.8: in an open
+# shadow root under the screen element), the browser casts a shadow round
+# each; the windows and the box are measured by where the picture differs,
+# so the shadows are taken away, once the screen is shown.
+NO_SHADOWS = """(screen => {
+    const root = screen.shadowRoot ||
+        Array.from(screen.children, child => child.shadowRoot).find(Boolean);
+    if (!root || root.getElementById('tamvira-no-shadows'))
+        return;
+    const style = document.createElement('style');
+    style.id = 'tamvira-no-shadows';
+    style.textContent = '* { box-shadow: none !important; }';
+    root.append(style);
+})(document.getElementById('screen'))"""
+
+
 def fail(message):
     print("FAIL: " + message, flush=True)
     sys.exit(1)
@@ -171,6 +187,7 @@ class Run:
                     "(screen => screen !== null && getComputedStyle(screen).display !== 'none')"
                     "(document.getElementById('screen'))"):
                 return None
+            self.page.evaluate(NO_SHADOWS)
             image = self.settled()
             if image is None:
                 return None
@@ -287,13 +304,19 @@ def main():
             next_task = image
 
             # An empty numerator checked: the box over the window, then "OK".
+            # It is looked for over the client area only: the window's title
+            # bar may change as the box takes the focus (Qt 6.8 greys it).
             run.press("SpeedButton50")
+            client = run.device((*run.client, *CLIENT))
             def box_shown():
                 image = run.settled()
                 if image is None:
                     return None
-                changed = ImageChops.difference(image, next_task).getbbox()
-                return (image, changed) if changed else None
+                changed = ImageChops.difference(image.crop(client),
+                                                next_task.crop(client)).getbbox()
+                return (image, (changed[0] + client[0], changed[1] + client[1],
+                                changed[2] + client[0], changed[3] + client[1])) \
+                    if changed else None
             image, changed = wait_for("message box", box_shown)
             image.save(os.path.join(shots, "box-%s.png" % ratio))
             width, height = ((changed[2] - changed[0]) / ratio, (changed[3] - changed[1]) / ratio)
