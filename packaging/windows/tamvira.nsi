@@ -768,7 +768,19 @@ Section Uninstall
     ; Run in place (_?=), the uninstaller cannot delete itself: whoever
     ; started it so does.
     ${If} $EXEDIR != $INSTDIR
-        Delete "$INSTDIR\Uninstall.exe"
+        ; Run as a copy in TEMP, it starts while the uninstaller it was
+        ; copied from is still ending, whose file can go only once that has
+        ; ended: on a busy computer that may take seconds.
+        StrCpy $0 0
+        ${Do}
+            Delete "$INSTDIR\Uninstall.exe"
+            ${IfNot} ${FileExists} "$INSTDIR\Uninstall.exe"
+            ${OrIf} $0 >= 300
+                ${ExitDo}
+            ${EndIf}
+            IntOp $0 $0 + 1
+            Sleep 100
+        ${Loop}
         ${If} ${FileExists} "$INSTDIR\Uninstall.exe"
             !insertmacro UN_STOP ${FAILED_EXIT_CODE} "Тамвира удалена, но не удалось удалить $INSTDIR\Uninstall.exe."
         ${EndIf}
