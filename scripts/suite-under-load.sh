@@ -4,16 +4,18 @@
 # suite, run as ./test.sh runs it (ctest --preset plain -j $(nproc)), twice in
 # a row while twice as many busy processes as the machine has cores run
 # beside it. First it makes what that suite needs, as ./test.sh does (the
-# Windows programs the Wine tests install, the Wine 10 root, the plain
-# build), with no load yet. The busy processes end with the script however
-# it ends: it stops them, and the run under way, on its way out, and each
-# busy process also stops by itself once the script is gone. Prints each
-# run's time and exits non-zero when either run fails.
+# Windows programs the Wine tests install, the web page the browser test
+# opens, the Wine 10 root, the plain build), with no load yet. The busy
+# processes end with the script however it ends: it stops them, and the run
+# under way, on its way out, and each busy process also stops by itself once
+# the script is gone. Prints each run's time and exits non-zero when either
+# run fails.
 # Usage: scripts/suite-under-load.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --wine32
 ./package.sh windows
+./package.sh web
 scripts/build-wine-root.sh >/dev/null
 cmake --preset plain >/dev/null
 jobs=$(nproc)
