@@ -13,7 +13,7 @@
 
 int main(int argc, char *argv[])
 {
-    PreferXwaylandInWaylandSession();
+    ChooseQtPlatform();
     SetUpFonts();
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     // Qt 6 always scales by the screen's DPI, at its exact factor; Qt 5.15
@@ -28,13 +28,15 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tamvira.tamvira"));
     SetUpBrowserPage();
     TForm1 form;
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0) && defined(Q_OS_WIN)
-    // Qt 5 draws through DirectWrite only on a scaled screen or in a font
-    // that prefers vertical hinting; at 100 % it would keep GDI, and Qt's
-    // GDI engine cuts each glyph to the box GetGlyphOutline reports, which
-    // Wine puts a pixel right of the ink in the fallback font of the
-    // Cyrillic titles. Every control takes this from the window; without
-    // DirectWrite (no dwrite.dll) Qt stays with GDI.
+#if defined(Q_OS_WIN) &&                                                                           \
+    (QT_VERSION < QT_VERSION_CHECK(6, 0, 0) || QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
+    // With GDI's font database (Qt 5, and Qt 6.8 as ChooseQtPlatform() asks)
+    // Qt draws through DirectWrite only on a scaled screen or in a font that
+    // prefers vertical hinting; at 100 % it would keep GDI, and the GDI
+    // engines of Qt 5 and of Qt 6.8 cut each glyph to the box
+    // GetGlyphOutline reports, which Wine puts a pixel right of the ink in
+    // the fallback font of the Cyrillic titles. Every control takes this
+    // from the window; without DirectWrite (no dwrite.dll) Qt stays with GDI.
     QFont windowFont = form.font();
     windowFont.setHintingPreference(QFont::PreferVerticalHinting);
     form.setFont(windowFont);

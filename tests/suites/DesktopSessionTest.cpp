@@ -85,7 +85,7 @@ void DesktopSessionTest::environmentIsReadAndSet()
         if (!values[i].isNull())
             qputenv(SessionVariables[i], values[i]);
     }
-    PreferXwaylandInWaylandSession();
+    ChooseQtPlatform();
     QCOMPARE(qgetenv("QT_QPA_PLATFORM"), expected.isEmpty() ? qtPlatform : expected);
 }
 
