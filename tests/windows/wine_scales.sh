@@ -28,6 +28,11 @@ make_prefix
 for program in "$@"; do
     for dpi in 120 144 168; do
         "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+        # Windows takes a new density at the next sign-in, and Wine 10 at the
+        # next start of its server: a program started while the server that
+        # made the prefix lingers gets the density it started with.
+        timeout "$wait_seconds" "$wineserver" -w ||
+            fail "Wine's processes had not ended $wait_seconds s after the density was set"
         "$wine" "$program" 2>"$work/program.log" &
         app_pid=$!
         windows=$(wait_for_windows "$wait_seconds" --onlyvisible --name '^Тамвира$') ||
