@@ -54,16 +54,36 @@ wait_for_windows() { # seconds args...
     done
 }
 
-# Presses Return in the visible window whose name matches NAME until no such
-# window is left, for up to SECONDS; returns 1 when one is still there. Wine
-# 10 takes a box down on the key's press, so the release meets BadWindow and
-# xdotool fails although the key was taken: what counts is the window gone.
-# A key that was not taken is pressed again, at most once a second.
+# Presses Return in every visible window whose name matches NAME, once a
+# second, for up to SECONDS: until no such window is left (answer_window) or
+# until process PID has ended (answer_until_ended); returns 1 at the
+# deadline. Wine 10 takes a box down on the key's press, so the release meets
+# BadWindow and xdotool fails although the key was taken: what counts is the
+# window gone or the process ended. A key a busy Wine did not take is
+# pressed again.
+press_return_in() { # name
+    local found window
+    found=$(find_windows --onlyvisible --name "$1") && [[ -n $found ]] || return 0
+    for window in $found; do
+        xdotool key --window "$window" Return 2>/dev/null || true
+    done
+}
 answer_window() { # seconds name
-    local deadline=$((SECONDS + $1)) found sent=-1
-    while found=$(find_windows --onlyvisible --name "$2") && [[ -n $found ]]; do
+    local deadline=$((SECONDS + $1)) sent=-1
+    while find_windows --onlyvisible --name "$2" >/dev/null; do
         if ((SECONDS > sent)); then
-            xdotool key --window "${found%%$'\n'*}" Return 2>/dev/null || true
+            press_return_in "$2"
+            sent=$SECONDS
+        fi
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+answer_until_ended() { # seconds pid name
+    local deadline=$((SECONDS + $1)) sent=-1
+    while kill -0 "$2" 2>/dev/null; do
+        if ((SECONDS > sent)); then
+            press_return_in "$3"
             sent=$SECONDS
         fi
         ((SECONDS < deadline)) || return 1

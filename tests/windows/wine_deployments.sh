@@ -103,7 +103,8 @@ expect_message() { # code command line
     TAMVIRA_COMMAND_LINE=$2 timeout 300 "$wine" "$work/run.exe" >>"$work/run.log" 2>&1 &
     local pid=$!
     wait_for_windows 120 --onlyvisible --name 'Тамвира' >/dev/null || fail "$2 showed no message"
-    answer_window "$wait_seconds" 'Тамвира' || fail "$2: Return did not close its message"
+    answer_until_ended "$wait_seconds" "$pid" 'Тамвира' ||
+        fail "$2 did not end within $wait_seconds s of Return in its message"
     status=0
     wait "$pid" || status=$?
     settle

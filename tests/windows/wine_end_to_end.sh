@@ -283,7 +283,8 @@ check_refusal() { # winecfg's version name
     local installer_pid=$!
     wait_for_windows "$wait_seconds" --onlyvisible --name 'Тамвира' >/dev/null ||
         fail "on $1 the installer showed no message"
-    answer_window "$wait_seconds" 'Тамвира' || fail "on $1 Return did not close the installer's message"
+    answer_until_ended "$wait_seconds" "$installer_pid" 'Тамвира' ||
+        fail "on $1 the installer did not end within $wait_seconds s of Return in its message"
     status=0
     wait "$installer_pid" || status=$?
     [[ $status -eq 3 ]] || fail "on $1 the installer ended with $status after its message, not 3"
