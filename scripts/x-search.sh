@@ -68,25 +68,23 @@ press_return_in() { # name
         xdotool key --window "$window" Return 2>/dev/null || true
     done
 }
+# Presses Return in NAME's windows (at most once a second) while COMMAND
+# succeeds; succeeds once it fails.
+answered() { # name command...
+    "${@:2}" || return 0
+    if ((SECONDS > return_sent)); then
+        press_return_in "$1"
+        return_sent=$SECONDS
+    fi
+    return 1
+}
+window_shown() { find_windows --onlyvisible --name "$1" >/dev/null; }
+running() { kill -0 "$1" 2>/dev/null; }
 answer_window() { # seconds name
-    local deadline=$((SECONDS + $1)) sent=-1
-    while find_windows --onlyvisible --name "$2" >/dev/null; do
-        if ((SECONDS > sent)); then
-            press_return_in "$2"
-            sent=$SECONDS
-        fi
-        ((SECONDS < deadline)) || return 1
-        sleep 0.05
-    done
+    return_sent=-1
+    wait_until "$1" answered "$2" window_shown "$2"
 }
 answer_until_ended() { # seconds pid name
-    local deadline=$((SECONDS + $1)) sent=-1
-    while kill -0 "$2" 2>/dev/null; do
-        if ((SECONDS > sent)); then
-            press_return_in "$3"
-            sent=$SECONDS
-        fi
-        ((SECONDS < deadline)) || return 1
-        sleep 0.05
-    done
+    return_sent=-1
+    wait_until "$1" answered "$3" running "$2"
 }
